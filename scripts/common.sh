@@ -1,0 +1,40 @@
+# Shared by ./run and ./test, which source it from the project's root.
+
+say() {
+    printf '==> %s\n' "$*" >&2
+}
+
+# Prints the packages of the given groups of packages.txt.
+packages_of() {
+    awk -v groups=" $* " '
+        /^\[/ { wanted = index(groups, " " substr($0, 2, length($0) - 2) " "); next }
+        wanted && /^[a-z]/' packages.txt
+}
+
+# Installs those packages of the given groups that the machine lacks.
+install_missing() {
+    local package missing=() as_root=()
+    for package in $(packages_of "$@"); do
+        if [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) != installed* ]]; then
+            missing+=("$package")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return
+    fi
+    if ((EUID != 0)); then
+        as_root=(sudo)
+    fi
+    say "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Builds a CMake preset: all of it, or the targets that follow its name.
+build() {
+    local preset=$1
+    shift
+    say "Building ($preset); the first time takes some minutes"
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+}

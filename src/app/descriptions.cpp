@@ -1,0 +1,15 @@
+#include "app/descriptions.h"
+
+#include "binding/engine/engine_bindings.h"
+#include "binding/registry.h"
+
+namespace hollin {
+
+// Each is defined in the bindings.cpp of its folder.
+
+void describeEverything() {
+    Registry registry;
+    describeEngine(registry);
+}
+
+}  // namespace hollin

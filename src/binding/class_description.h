@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/any.h"
+#include "engine/scene/type_info.h"
+
+struct lua_State;
+
+namespace hollin {
+
+/// How well a script value fits a parameter. The overload with the highest sum is called, the first on a tie.
+enum class Fit { None, Convertible, Derived, Exact };
+
+struct Overload {
+    int (*invoke)(lua_State*);
+    std::vector<Fit (*)(lua_State*, int index)> parameters;
+    bool takesMore = false;     ///< Any number of further arguments may follow.
+    std::vector<Any> defaults;  ///< For the last parameters.
+};
+
+/// One name under which scripts reach native code. An object is the first argument of its methods and accessors.
+struct Callable {
+    enum class Role { Function, Getter, Setter, StaticGetter, StaticSetter, Operator };
+
+    Role role;
+    std::string name;
+    std::string qualifiedName;
+    std::vector<Overload> overloads;
+};
+
+/// A member of a record, which scripts see as a field of a plain table.
+struct RecordField {
+    std::string name;
+    void (*push)(lua_State*, void* record);
+    void (*read)(lua_State*, int index, void* record);
+};
+
+/// All that is known of a class, a record or an enumeration: the engine's part, and what scripts see.
+struct ClassDescription : TypeInfo {
+    std::deque<Callable> callables;
+    std::vector<std::pair<std::string, Any>> constants;
+    std::vector<RecordField> recordFields;
+
+    /// True for a record whose tables have the embedded module of the same name as their metatable.
+    bool isValueType = false;
+
+    /// Set for objects that scripts get as a Lua value of their own instead of as userdata.
+    void (*pushAsValue)(lua_State*, AnyObject& object) = nullptr;
+
+    Overload& add(Callable::Role role, std::string_view memberName, Overload overload);
+};
+
+/// The description of `T`. It exists from the start, so classes may be described in any order.
+template <class T>
+inline ClassDescription classOf;
+
+/// An enumerator as scripts hold it. There is one object for each, so `==` works.
+struct Enumerator final : AnyObject {
+    Enumerator(const ClassDescription& enumeration, std::string enumeratorName, int number)
+        : type(enumeration), name(std::move(enumeratorName)), value(number) {}
+
+    std::string displayText() const override { return name; }
+
+    const ClassDescription& type;
+    std::string name;
+    int value;
+};
+
+/// The classes that scripts find by name, in the order of their description.
+std::vector<const ClassDescription*>& namedClasses();
+
+}  // namespace hollin

@@ -1,0 +1,16 @@
+#include "binding/engine/engine_bindings.h"
+
+namespace hollin {
+
+// Each is defined in the file of its name in this folder.
+void describeValues(Registry& registry);
+void describeScene(Registry& registry);
+void describeHost(Registry& registry);
+
+void describeEngine(Registry& registry) {
+    describeValues(registry);
+    describeScene(registry);
+    describeHost(registry);
+}
+
+}  // namespace hollin

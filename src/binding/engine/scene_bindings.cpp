@@ -1,0 +1,195 @@
+#include "binding/registry.h"
+#include "engine/scene/clone.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene.h"
+
+namespace hollin {
+namespace {
+
+using Scope = SceneObject::Scope;
+
+SceneObject& objectOf(SceneObject& object) {
+    return object;
+}
+
+SceneObject& objectOf(Component& component) {
+    return component.sceneObject();
+}
+
+Array<Handle<Component>> handlesOf(const std::vector<Component*>& components) {
+    return std::vector<Handle<Component>>(components.begin(), components.end());
+}
+
+Keep keepOf(bool worldPositionStays) {
+    return worldPositionStays ? Keep::WorldPlacement : Keep::LocalPlacement;
+}
+
+/// What scene objects and components both answer.
+template <class T>
+struct Queries {
+    template <Scope scope>
+    static Component* first(T& self, const TypeInfo& type, bool includeInactive) {
+        const bool all = includeInactive || scope == Scope::Self;
+        return objectOf(self).findFirst(type.isInstance, scope, all ? Inactive::Include : Inactive::Skip);
+    }
+
+    template <Scope scope>
+    static Array<Handle<Component>> every(T& self, const TypeInfo& type, bool includeInactive) {
+        const bool all = includeInactive || scope == Scope::Self;
+        return handlesOf(objectOf(self).findAll(type.isInstance, scope, all ? Inactive::Include : Inactive::Skip));
+    }
+
+    static SceneObject& sceneObject(T& self) { return objectOf(self); }
+    static const std::string& tag(T& self) { return objectOf(self).tag(); }
+    static void setTag(T& self, std::string tag) { objectOf(self).setTag(std::move(tag)); }
+    static bool compareTag(T& self, std::string_view other) { return tag(self) == other; }
+
+    static void describe() {
+        ClassBuilder<T> type;
+        type.template property<&sceneObject>("sceneObject");
+        type.template property<&sceneObject>("gameObject");
+        type.template property<&T::transform>("transform");
+        type.template property<&tag, &setTag>("tag");
+        type.template function<&compareTag>("CompareTag");
+        type.template function<&first<Scope::Self>>("GetComponent").defaults(true);
+        type.template function<&first<Scope::Descendants>>("GetComponentInChildren").defaults(false);
+        type.template function<&first<Scope::Ancestors>>("GetComponentInParent").defaults(false);
+        type.template function<&every<Scope::Self>>("GetComponents").defaults(true);
+        type.template function<&every<Scope::Descendants>>("GetComponentsInChildren").defaults(false);
+        type.template function<&every<Scope::Ancestors>>("GetComponentsInParent").defaults(false);
+    }
+};
+
+/// Copies the object of `original`. For a component, the result is that component of the copy.
+Handle<Object> instantiateAny(Object& original, const auto&... placement) {
+    if (auto* object = dynamic_cast<SceneObject*>(&original)) {
+        return instantiate(*object, placement...);
+    }
+    auto* component = dynamic_cast<Component*>(&original);
+    if (!component) {
+        throw ArgumentError("only scene objects and components can be instantiated");
+    }
+    const SceneObject::Filter filter = typeOf(*component)->isInstance;
+    const auto peersIn = [&](SceneObject& object) { return object.findAll(filter, Scope::Self, Inactive::Include); };
+    const int position = handlesOf(peersIn(component->sceneObject())).indexOf(component);
+    const Handle<SceneObject> copy = instantiate(component->sceneObject(), placement...);
+    const std::vector<Component*> peers = copy ? peersIn(*copy) : std::vector<Component*>();
+    return position < std::ssize(peers) ? peers[position] : nullptr;
+}
+
+Handle<Object> instantiateUnder(Object& original, Handle<Transform> parent, bool worldPositionStays) {
+    return instantiateAny(original, parent, keepOf(worldPositionStays));
+}
+
+Handle<Object> instantiateAt(Object& original, Vector3 position, Quaternion rotation, Handle<Transform> parent) {
+    return instantiateAny(original, position, rotation, parent);
+}
+
+Array<Handle<Component>> findObjectsOfType(const TypeInfo& type) {
+    return handlesOf(Scene::findComponents(type.isInstance));
+}
+
+Handle<Component> findObjectOfType(const TypeInfo& type) {
+    const Array<Handle<Component>> all = findObjectsOfType(type);
+    return all.empty() ? nullptr : all[0];
+}
+
+void describeObject(Registry& registry) {
+    registry.object<Object>("QuarlEngine.Object")
+        .property<&Object::name, &Object::setName>("name")
+        .function<&Object::instanceId>("GetInstanceID")
+        .function<&destroy>("Destroy")
+        .defaults(0)
+        .function<&destroyNow>("DestroyImmediate")
+        .function<[](SceneObject& object) { object.keepAcrossScenes(); }>("DontDestroyOnLoad")
+        .function<[](Component& component) { component.sceneObject().keepAcrossScenes(); }>("DontDestroyOnLoad")
+        .function<&instantiateUnder>("Instantiate")
+        .defaults(nullptr, false)
+        .function<&instantiateAt>("Instantiate")
+        .defaults(nullptr)
+        .function<&findObjectOfType>("FindObjectOfType")
+        .function<&findObjectsOfType>("FindObjectsOfType");
+    registry.object<Asset, Object>("QuarlEngine.Asset");
+}
+
+void describeSceneObject(Registry& registry) {
+    registry.object<SceneObject, Object>("QuarlEngine.SceneObject")
+        .function<&SceneObject::create>("New")
+        .defaults("New Scene Object")
+        .property<&SceneObject::layer, &SceneObject::setLayer>("layer")
+        .property<&SceneObject::activeSelf>("activeSelf")
+        .property<&SceneObject::activeInHierarchy>("activeInHierarchy")
+        .function<&SceneObject::setActive>("SetActive")
+        .function<[](SceneObject& self, const TypeInfo& type) { return self.addComponent(type); }>("AddComponent")
+        .function<&Scene::find>("Find")
+        .function<&Scene::findWithTag>("FindWithTag")
+        .function<&Scene::findAllWithTag>("FindAllWithTag");
+    Queries<SceneObject>::describe();
+
+    registry.statics<Scene>("QuarlEngine.Scene").staticProperty<&Scene::name>("name");
+    registry.statics<Layers>("QuarlEngine.LayerMask")
+        .function<&Layers::indexOf>("NameToLayer")
+        .function<&Layers::nameOf>("LayerToName");
+}
+
+void describeComponent(Registry& registry) {
+    registry.object<Component, Object>("QuarlEngine.Component")
+        .field<&Component::enabled, &Component::setEnabled>("enabled")
+        .property<&Component::isActiveAndEnabled>("isActiveAndEnabled")
+        .function<&Component::startRoutine>("StartCoroutine")
+        .function<[](Component&, RoutineHandle routine) { routine.stop(); }>("StopCoroutine")
+        .function<&Component::stopAllRoutines>("StopAllCoroutines");
+    Queries<Component>::describe();
+}
+
+void setParent(Transform& self, Handle<Transform> parent, bool worldPositionStays) {
+    self.setParent(std::move(parent), keepOf(worldPositionStays));
+}
+
+void describeTransform(Registry& registry) {
+    registry.component<Transform>("QuarlEngine.Transform")
+        .field<&Transform::localPosition, &Transform::setLocalPosition>("localPosition")
+        .field<&Transform::localRotation, &Transform::setLocalRotation>("localRotation")
+        .field<&Transform::localScale, &Transform::setLocalScale>("localScale")
+        .property<&Transform::localEulerAngles, &Transform::setLocalEulerAngles>("localEulerAngles")
+        .property<&Transform::position, &Transform::setPosition>("position")
+        .property<&Transform::rotation, &Transform::setRotation>("rotation")
+        .property<&Transform::eulerAngles, &Transform::setEulerAngles>("eulerAngles")
+        .property<&Transform::lossyScale>("lossyScale")
+        .property<&Transform::right>("right")
+        .property<&Transform::up>("up")
+        .property<&Transform::forward, &Transform::setForward>("forward")
+        .function<&Transform::lookAt>("LookAt")
+        .defaults(Vector3::up())
+        .function<[](Transform& self, Transform& target) { self.lookAt(target.position()); }>("LookAt")
+        .function<&Transform::translate>("Translate")
+        .function<&Transform::rotate>("Rotate")
+        .function<&Transform::transformPoint>("TransformPoint")
+        .function<&Transform::inverseTransformPoint>("InverseTransformPoint")
+        .function<&Transform::transformDirection>("TransformDirection")
+        .function<&Transform::inverseTransformDirection>("InverseTransformDirection")
+        .property<&Transform::parent, [](Transform& self, Handle<Transform> parent) { self.setParent(parent); }>(
+            "parent")
+        .property<&Transform::root>("root")
+        .property<&Transform::childCount>("childCount")
+        .function<&setParent>("SetParent")
+        .defaults(true)
+        .function<&Transform::isChildOf>("IsChildOf")
+        .function<&Transform::child>("GetChild")
+        .function<&Transform::find>("Find")
+        .function<&Transform::siblingIndex>("GetSiblingIndex")
+        .function<&Transform::setSiblingIndex>("SetSiblingIndex")
+        .function<&Transform::setAsFirstSibling>("SetAsFirstSibling")
+        .function<&Transform::setAsLastSibling>("SetAsLastSibling");
+}
+
+}  // namespace
+
+void describeScene(Registry& registry) {
+    describeObject(registry);
+    describeSceneObject(registry);
+    describeComponent(registry);
+    describeTransform(registry);
+}
+
+}  // namespace hollin

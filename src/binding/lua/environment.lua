@@ -1,0 +1,77 @@
+-- The first chunk of every machine: sets up what scripts see, and gives the binding the helpers it needs.
+local loadEmbedded, writeToLog, loadScript = ...
+
+local ffi = require("ffi")
+local findNativeLibrary = package.loaders[3]
+
+-- Every script comes through the client's loader, which checks it. Raw memory and native code are out of reach.
+package.loaders = {
+    package.loaders[1],
+    loadEmbedded,
+    function(name)
+        return loadScript(name:gsub("%.lua$", ""):gsub("%.", "/") .. ".lua")
+    end,
+}
+package.loadlib = nil
+for _, name in ipairs({ "ffi", "string.buffer" }) do
+    package.preload[name] = nil
+    package.loaded[name] = nil
+end
+
+function dofile(name)
+    return loadScript(name)()
+end
+
+function loadfile(name)
+    local loaded, result = pcall(loadScript, name)
+    if loaded then
+        return result
+    end
+    return nil, result
+end
+
+function print(...)
+    local texts = {}
+    for i = 1, select("#", ...) do
+        texts[i] = tostring((select(i, ...)))
+    end
+    writeToLog(table.concat(texts, "\t"))
+end
+
+local exports = { valueTypes = {}, objectCache = setmetatable({}, { __mode = "v" }) }
+
+QuarlEngine = {}
+for _, name in ipairs({ "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Ray", "Bounds", "Rect", "Raycast", "Touch" }) do
+    local valueType = require("hollin." .. name:lower())
+    _G[name] = valueType
+    QuarlEngine[name] = valueType
+    exports[name] = valueType
+    exports.valueTypes[name] = valueType
+end
+
+exports.defineClass = require("hollin.classes")
+
+-- These functions also keep the ffi module alive, whose tables the machine needs until it closes.
+local int64, tonumber, band, arshift = ffi.typeof("int64_t"), tonumber, bit.band, bit.arshift
+
+function exports.joinInt64(high, low)
+    return int64(high) * 0x100000000 + low
+end
+
+function exports.splitInt64(value)
+    value = ffi.cast(int64, value)
+    return tonumber(arshift(value, 32)), tonumber(band(value, 0xFFFFFFFFLL))
+end
+
+function exports.openNativeLibrary(name)
+    if package.loaded[name] == nil then
+        local open = findNativeLibrary(name)
+        if type(open) ~= "function" then
+            return false
+        end
+        package.loaded[name] = open(name) or true
+    end
+    return true
+end
+
+return exports

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "binding/class_builder.h"
+
+// What scripts can do with arrays, lists, maps, callbacks and listener lists.
+
+namespace hollin {
+
+template <class Shared>
+struct SharedClass;
+
+template <class T, Length length>
+struct SequenceClass {
+    using Storage = SequenceStorage<T, length>;
+
+    static int size(Storage& self) { return static_cast<int>(self.items.size()); }
+    static T at(Storage& self, std::int64_t index) { return self.items[checkedIndex(index, self.items.size())]; }
+
+    static void setAt(Storage& self, std::int64_t index, T value) {
+        self.items[checkedIndex(index, self.items.size())] = std::move(value);
+    }
+
+    static ClassBuilder<Storage> describe(std::string_view name) {
+        return describeUnnamed<Storage>(name).template property<&size>("Length").template indexer<&at, &setAt>();
+    }
+};
+
+template <class T>
+struct SharedClass<Array<T>> : SequenceClass<T, Length::Fixed> {
+    static void describe() { SequenceClass<T, Length::Fixed>::describe("Array"); }
+};
+
+template <class T>
+struct SharedClass<List<T>> : SequenceClass<T, Length::Growable> {
+    using Base = SequenceClass<T, Length::Growable>;
+    using typename Base::Storage;
+
+    static void add(Storage& self, T value) { self.items.push_back(std::move(value)); }
+    static void insert(Storage& self, int index, T value) { List<T>(sharedOf(self)).insert(index, std::move(value)); }
+    static void removeAt(Storage& self, int index) { List<T>(sharedOf(self)).removeAt(index); }
+    static void clear(Storage& self) { self.items.clear(); }
+
+    static void describe() {
+        Base::describe("List")
+            .template property<&Base::size>("Count")
+            .template function<&add>("Add")
+            .template function<&insert>("Insert")
+            .template function<&removeAt>("RemoveAt")
+            .template function<&clear>("Clear");
+    }
+};
+
+template <class Key, class Value>
+struct SharedClass<Map<Key, Value>> {
+    using Storage = MapStorage<Key, Value>;
+
+    static int size(Storage& self) { return self.entries.size(); }
+    static Array<Key> keys(Storage& self) { return self.entries.keys(); }
+    static bool containsKey(Storage& self, Key key) { return self.entries.contains(key); }
+    static void set(Storage& self, Key key, Value value) { self.entries.set(key, std::move(value)); }
+    static void add(Storage& self, Key key, Value value) { self.entries.add(key, std::move(value)); }
+    static bool remove(Storage& self, Key key) { return self.entries.remove(key); }
+    static void clear(Storage& self) { self.entries.clear(); }
+
+    static std::optional<Value> find(Storage& self, Key key) {
+        const Value* value = self.entries.find(key);
+        return value ? std::optional<Value>(*value) : std::nullopt;
+    }
+
+    static void describe() {
+        describeUnnamed<Storage>("Map")
+            .template property<&size>("Count")
+            .template property<&keys>("Keys")
+            .template indexer<&find, &set>()
+            .template function<&find>("Get")
+            .template function<&containsKey>("ContainsKey")
+            .template function<&add>("Add")
+            .template function<&remove>("Remove")
+            .template function<&clear>("Clear");
+    }
+};
+
+template <class Result, class... Arguments>
+struct SharedClass<Callback<Result(Arguments...)>> {
+    using Storage = typename Callback<Result(Arguments...)>::Target;
+
+    /// Like a Lua function, it ignores arguments beyond its own.
+    static Result call(Storage& self, Arguments... arguments, VariableArguments) {
+        return Callback<Result(Arguments...)>(sharedOf(self))(std::forward<Arguments>(arguments)...);
+    }
+
+    static void describe() { describeUnnamed<Storage>("Callback").template operation<&call>("__call"); }
+};
+
+template <class... Arguments>
+struct SharedClass<Event<Arguments...>> {
+    using Storage = Listeners<Arguments...>;
+
+    static void describe() {
+        describeUnnamed<Storage>("Listeners")
+            .template function<&Storage::add>("AddListener")
+            .template function<&Storage::remove>("RemoveListener")
+            .template function<&Storage::clear>("RemoveAllListeners")
+            .template function<&Storage::invoke>("Invoke");
+    }
+};
+
+template <class Shared>
+const ClassDescription& sharedClassOf() {
+    const ClassDescription& type = classOf<typename SharedClass<Shared>::Storage>;
+    if (!type.isDescribed()) {
+        SharedClass<Shared>::describe();
+    }
+    return type;
+}
+
+}  // namespace hollin

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <tuple>
+#include <utility>
+
+#include "binding/convert_shared.h"
+
+// Makes a Lua function from a native one at compile time, so that a call boxes nothing and looks nothing up.
+
+namespace hollin {
+
+/// Picks one function of an overloaded name by its parameters: `overload<int, int>(&ByteStream::write)`.
+template <class... Parameters>
+struct OverloadPicker {
+    template <class Result>
+    constexpr auto operator()(Result (*function)(Parameters...)) const {
+        return function;
+    }
+
+    template <class Result, class Class>
+    constexpr auto operator()(Result (Class::*method)(Parameters...)) const {
+        return method;
+    }
+
+    template <class Result, class Class>
+    constexpr auto operator()(Result (Class::*method)(Parameters...) const) const {
+        return method;
+    }
+};
+
+template <class... Parameters>
+inline constexpr OverloadPicker<Parameters...> overload;
+
+/// Calls a function or a lambda, or a method on its first argument.
+template <auto function, class... Arguments>
+decltype(auto) callAny(Arguments&&... arguments) {
+    if constexpr (std::is_member_function_pointer_v<decltype(function)>) {
+        return [](auto& self, auto&&... rest) -> decltype(auto) {
+            return (self.*function)(std::forward<decltype(rest)>(rest)...);
+        }(std::forward<Arguments>(arguments)...);
+    } else {
+        return function(std::forward<Arguments>(arguments)...);
+    }
+}
+
+/// How a parameter of type `P` is read. By value or const reference, it is whatever `Convert` makes of it.
+template <class P>
+struct Parameter : Convert<std::remove_cvref_t<P>> {
+    static constexpr bool isOutput = false;
+};
+
+/// Any other non-const reference is an output. The script passes a placeholder and gets the value as a further result.
+template <class T>
+requires(!ObjectClass<T> && !std::is_const_v<T>) struct Parameter<T&> {
+    static constexpr bool isOutput = true;
+
+    static Fit fit(lua_State* lua, int index) { return std::max(Convert<T>::fit(lua, index), Fit::Convertible); }
+
+    static T get(lua_State* lua, int index) {
+        return Convert<T>::fit(lua, index) == Fit::None ? T() : Convert<T>::get(lua, index);
+    }
+};
+
+/// An object by reference must be there. By pointer, `Handle` or `shared_ptr` it may be absent.
+template <ObjectClass T>
+struct Parameter<T&> : ConvertObject<std::remove_const_t<T>, Absence::Refused> {
+    static constexpr bool isOutput = false;
+
+    static T& get(lua_State* lua, int index) {
+        return *ConvertObject<std::remove_const_t<T>, Absence::Refused>::get(lua, index);
+    }
+};
+
+template <>
+struct Parameter<const TypeInfo&> : Parameter<const TypeInfo*> {
+    static const TypeInfo& get(lua_State* lua, int index) {
+        return required(Convert<const TypeInfo*>::get(lua, index), "the class");
+    }
+};
+
+template <>
+struct Convert<VariableArguments> {
+    static constexpr auto fit = Convert<Any>::fit;
+    static constexpr auto get = anyValuesFrom;
+};
+
+template <class Result>
+int pushResult(lua_State* lua, Result&& result) {
+    using Value = std::remove_cvref_t<Result>;
+    if constexpr (std::is_same_v<Value, Routine>) {
+        Convert<Routine>::push(lua, std::move(result));
+    } else {
+        pushValue<Value>(lua, result);
+    }
+    return 1;
+}
+
+/// A tuple is several results.
+template <class... Results>
+int pushResult(lua_State* lua, std::tuple<Results...>&& results) {
+    std::apply([lua](const auto&... each) { (pushValue(lua, each), ...); }, results);
+    return sizeof...(Results);
+}
+
+template <auto function, class Indexes, class... Parameters>
+struct Thunk;
+
+template <auto function, std::size_t... indexes, class... Parameters>
+struct Thunk<function, std::index_sequence<indexes...>, Parameters...> {
+    static int invoke(lua_State* lua) { return finish(lua, Parameter<Parameters>::get(lua, indexes + 1)...); }
+
+    static Overload describe() {
+        constexpr bool takesMore = (std::is_same_v<std::remove_cvref_t<Parameters>, VariableArguments> || ...);
+        Overload described{invoke, {Parameter<Parameters>::fit...}, takesMore};
+        if (takesMore) {
+            described.parameters.pop_back();
+        }
+        return described;
+    }
+
+private:
+    template <class... Values>
+    static int finish(lua_State* lua, Values&&... values) {
+        int count = 0;
+        if constexpr (std::is_void_v<decltype(callAny<function>(static_cast<Parameters&&>(values)...))>) {
+            callAny<function>(static_cast<Parameters&&>(values)...);
+        } else {
+            count = pushResult(lua, callAny<function>(static_cast<Parameters&&>(values)...));
+        }
+        ((count += pushOutput<Parameters>(lua, values)), ...);
+        return count;
+    }
+
+    template <class P, class Value>
+    static int pushOutput([[maybe_unused]] lua_State* lua, [[maybe_unused]] const Value& value) {
+        if constexpr (Parameter<P>::isOutput) {
+            pushValue(lua, value);
+        }
+        return Parameter<P>::isOutput ? 1 : 0;
+    }
+};
+
+template <auto function, class... Parameters>
+using ThunkOf = Thunk<function, std::index_sequence_for<Parameters...>, Parameters...>;
+
+/// The parameters of a function as scripts see them: a method takes its object, a `Self`, first.
+template <class Self, auto function, class Result, class... Parameters>
+ThunkOf<function, Parameters...> selectThunk(Result (*)(Parameters...));
+
+template <class Self, auto function, class Result, class Class, class... Parameters>
+ThunkOf<function, Self&, Parameters...> selectThunk(Result (Class::*)(Parameters...));
+
+template <class Self, auto function, class Result, class Class, class... Parameters>
+ThunkOf<function, Self&, Parameters...> selectThunk(Result (Class::*)(Parameters...) const);
+
+template <class Self, auto function>
+Overload overloadOf() {
+    if constexpr (std::is_class_v<decltype(function)>) {
+        return decltype(selectThunk<Self, function>(+function))::describe();
+    } else {
+        return decltype(selectThunk<Self, function>(function))::describe();
+    }
+}
+
+}  // namespace hollin

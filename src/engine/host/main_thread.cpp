@@ -1,0 +1,55 @@
+#include "engine/host/main_thread.h"
+
+#include <thread>
+
+#include "base/format.h"
+#include "base/locked_queue.h"
+#include "base/process_wide.h"
+#include "engine/host/log.h"
+#include "engine/scene/scene.h"
+
+namespace hollin {
+namespace {
+
+// Statics are initialised by the thread that goes on to run main.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+struct PostedActions : LockedQueue<Action> {};
+
+void deliver(const std::string& objectName, const std::string& method, const std::string& argument) {
+    const Handle<SceneObject> receiver = Scene::find(objectName);
+    if (!receiver) {
+        Log::warning(concat("host message ", method, ": there is no object named ", objectName));
+        return;
+    }
+    bool taken = false;
+    for (const Handle<Component>& component : receiver->getComponents<Component>()) {
+        taken |= component && component->onHostMessage(method, argument);
+    }
+    if (!taken) {
+        Log::warning(concat("host message ", method, " has no receiver on ", objectName));
+    }
+}
+
+}  // namespace
+
+bool isMainThread() {
+    return std::this_thread::get_id() == mainThread;
+}
+
+void postToMainThread(Action action) {
+    processWide<PostedActions>().push(std::move(action));
+}
+
+void postHostMessage(std::string objectName, std::string method, std::string argument) {
+    postToMainThread([=] { deliver(objectName, method, argument); });
+}
+
+void runPostedActions() {
+    PostedActions& queue = processWide<PostedActions>();
+    for (std::size_t left = queue.size(); left > 0; --left) {
+        runGuarded(queue.tryPop().value_or(nullptr));
+    }
+}
+
+}  // namespace hollin

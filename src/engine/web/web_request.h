@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/callback.h"
+
+namespace hollin {
+
+using WebFields = std::vector<std::pair<std::string, std::string>>;
+
+enum class WebResult {
+    Success,
+    ConnectionError,  ///< No whole answer: refused, timed out, cut short, untrusted, or a URL that cannot be served.
+    ProtocolError,    ///< An answer with a status of 400 or above; a missing local file counts as 404.
+};
+
+struct WebReply {
+    WebResult result = WebResult::ConnectionError;
+    int responseCode = 0;
+    std::string error;  ///< Empty on success. It never holds the URL, which may carry secrets.
+    WebFields headers;
+    Bytes data = Bytes::ofLength(0);
+
+    bool ok() const { return result == WebResult::Success; }
+
+    /// The body as valid UTF-8.
+    std::string text() const;
+
+    /// By its name in any letter case.
+    std::optional<std::string> header(std::string_view name) const;
+};
+
+struct WebOptions {
+    enum class Method { Get, Head, Post };
+
+    std::string url;  ///< "http://", "https://", "file://" or "jar:file://package!/entry".
+    Method method = Method::Get;
+    WebFields headers;
+    std::string body;
+    float timeout = 0;  ///< Wall-clock seconds for the whole request; 0 for no limit.
+    float connectTimeout = 30;
+    float stallTimeout = 60;
+
+    /// When set, this takes the body of an HTTP answer piece by piece in place of `WebReply::data`, on the thread that
+    /// makes the transfer. `head` has the status and the headers. Answering false aborts the transfer.
+    Callback<bool(const WebReply& head, ByteView piece)> sink;
+};
+
+class WebTransfer;
+
+/// A request in flight; a routine waits for it with `co_await`. Releasing it aborts the transfer.
+///
+/// Certificates are checked, against the file that SSL_CERT_FILE names if it is set. Redirects are followed to http
+/// and https only.
+class WebRequest {
+public:
+    static WebRequest get(std::string url, float timeout = 0);
+    static WebRequest head(std::string url, float timeout = 0);
+    static WebRequest postForm(std::string url, const WebFields& form, float timeout = 0);
+    static WebRequest send(WebOptions options);
+
+    /// Makes the request on the calling thread, which should not be the main one. `shouldStop` is asked many times a
+    /// second; true aborts the transfer.
+    static WebReply perform(WebOptions options, const Callback<bool()>& shouldStop);
+
+    WebRequest(WebRequest&&) noexcept = default;
+    WebRequest& operator=(WebRequest other) noexcept;
+    ~WebRequest();
+
+    bool isDone() const;
+    std::int64_t downloadedBytes() const;
+
+    /// From 0 to 1; 0 while the length is unknown.
+    float progress() const;
+
+    /// Both throw a StateError until the request is done.
+    const WebReply& reply() const;
+    WebReply takeReply();
+
+private:
+    explicit WebRequest(std::shared_ptr<WebTransfer> transfer) : transfer_(std::move(transfer)) {}
+
+    std::shared_ptr<WebTransfer> transfer_;
+};
+
+}  // namespace hollin

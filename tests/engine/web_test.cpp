@@ -1,0 +1,109 @@
+#include <cstdlib>
+
+#include "base/files.h"
+#include "engine/web/web_request.h"
+#include "support/helpers.h"
+#include "support/http_peer.h"
+
+namespace hollin {
+namespace {
+
+WebReply fetch(WebRequest request) {
+    runFramesUntil([&] { return request.isDone(); });
+    return request.takeReply();
+}
+
+TEST(ThreadedWeb, TellsGoodAnswersStatusErrorsAndConnectionErrorsApart) {
+    replaceFile(scratchPath("secret"), "secret");
+    HttpPeer peer;
+    peer.serve("/好 one", "hello");
+    peer.answer("/moved", {{.status = 302, .headers = {{"Location", "/%E5%A5%BD%20one"}}}});
+    peer.answer("/to-file", {{.status = 302, .headers = {{"Location", "file://" + scratchPath("secret")}}}});
+    peer.answer("/cut", {{.body = "0123456789", .fault = "cut"}});
+    peer.answer("/stall", {{.body = "0", .fault = "stall"}});
+    const struct {
+        std::string url;
+        WebResult result;
+        int code;
+        const char* text;
+    } cases[] = {
+        {peer.url("/好 one"), WebResult::Success, 200, "hello"},
+        {peer.url("/moved"), WebResult::Success, 200, "hello"},
+        {peer.url("/missing"), WebResult::ProtocolError, 404, "not found"},
+        {peer.url("/cut"), WebResult::ConnectionError, 200, "01234"},
+        {peer.url("/stall"), WebResult::ConnectionError, 200, ""},
+        {peer.url("/to-file"), WebResult::ConnectionError, 302, ""},
+        {peer.url("/moved").substr(7), WebResult::ConnectionError, 0, ""},
+        {"http://127.0.0.1:1/", WebResult::ConnectionError, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const WebReply reply = fetch(WebRequest::send({.url = c.url, .stallTimeout = 2}));
+        EXPECT_EQ(reply.result, c.result) << c.url;
+        EXPECT_EQ(reply.responseCode, c.code) << c.url;
+        EXPECT_EQ(reply.text(), c.text) << c.url;
+        EXPECT_EQ(reply.error.empty(), reply.ok()) << c.url;
+    }
+}
+
+TEST(ThreadedWeb, SendsMethodsHeadersAndForms) {
+    HttpPeer peer;
+    peer.serve("/a", "0123456789");
+
+    EXPECT_EQ(fetch(WebRequest::head(peer.url("/a"))).header("content-length"), "10");
+    EXPECT_EQ(fetch(WebRequest::send({.url = peer.url("/a"), .headers = {{"Range", "bytes=2-4"}}})).text(), "234");
+    fetch(WebRequest::postForm(peer.url("/a"), {{"k", "a&b"}, {"中", ""}}));
+
+    const std::vector<HttpPeer::Request> requests = peer.takeRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].method, "HEAD");
+    EXPECT_EQ(requests[2].method + " " + requests[2].body, "POST k=a%26b&%E4%B8%AD=");
+}
+
+TEST(ThreadedWeb, ReportsProgressAndCanBeStopped) {
+    HttpPeer peer;
+    peer.answer("/stall", {{.body = "0123456789", .fault = "stall"}});
+
+    const WebRequest request = WebRequest::get(peer.url("/stall"));
+    runFramesUntil([&] { return request.downloadedBytes() == 5; });
+    EXPECT_EQ(request.progress(), 0.5f);
+    EXPECT_EQ(fetch(WebRequest::get(peer.url("/stall"), 0.05f)).error, "Request timeout");
+
+    std::string received;
+    const auto sink = [&](const WebReply&, ByteView piece) { return !received.append(textOf(piece)).empty(); };
+    EXPECT_FALSE(
+        WebRequest::perform({.url = peer.url("/stall"), .sink = sink}, [&] { return received.size() == 5; }).ok());
+    EXPECT_EQ(received, "01234");
+}
+
+TEST(ThreadedWeb, TrustsOnlyKnownCertificates) {
+    HttpPeer peer(HttpPeer::Scheme::Https);
+    peer.serve("/", "safe");
+    EXPECT_EQ(fetch(WebRequest::get(peer.url())).result, WebResult::ConnectionError);
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+
+    setenv("SSL_CERT_FILE", peer.certificatePath().c_str(), 1);
+    EXPECT_EQ(fetch(WebRequest::get(peer.url())).text(), "safe");
+}
+
+TEST(Web, ReadsFilesAndPackageEntries) {
+    replaceFile(scratchPath("assets/a b.txt"), "inside");
+    replaceFile(scratchPath("broken.zip"), "PK");
+    runCommand("cd " + scratchPath("") + " && python3 -m zipfile -c game.zip assets");
+    const std::pair<std::string, int> cases[] = {
+        {"file://" + scratchPath("assets/a b.txt"), 200},
+        {"file://" + scratchPath("assets/a%20b.txt?r=1"), 200},
+        {"jar:file://" + scratchPath("assets/a b.txt"), 200},
+        {"jar:file://" + scratchPath("game.zip!/assets/a b.txt"), 200},
+        {"jar:file://" + scratchPath("game.zip!/assets/none"), 404},
+        {"file://" + scratchPath("assets"), 404},
+        {"jar:file://" + scratchPath("broken.zip!/a"), 0},
+    };
+    for (const auto& [url, code] : cases) {
+        const WebReply reply = fetch(WebRequest::get(url));
+        EXPECT_EQ(reply.responseCode, code) << url;
+        EXPECT_EQ(reply.text(), code == 200 ? "inside" : "") << url;
+    }
+}
+
+}  // namespace
+}  // namespace hollin
