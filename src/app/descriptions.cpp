@@ -6,10 +6,12 @@
 namespace hollin {
 
 // Each is defined in the bindings.cpp of its folder.
+void describeMapView(Registry& registry);
 
 void describeEverything() {
     Registry registry;
     describeEngine(registry);
+    describeMapView(registry);
 }
 
 }  // namespace hollin

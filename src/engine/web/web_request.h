@@ -45,6 +45,7 @@ struct WebOptions {
     float timeout = 0;  ///< Wall-clock seconds for the whole request; 0 for no limit.
     float connectTimeout = 30;
     float stallTimeout = 60;
+    bool onlyHttp11 = false;
 
     /// When set, this takes the body of an HTTP answer piece by piece in place of `WebReply::data`, on the thread that
     /// makes the transfer. `head` has the status and the headers. Answering false aborts the transfer.

@@ -77,6 +77,9 @@ void WebTransfer::configure(void* easy) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receive<&WebTransfer::takeBody>);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (options_.onlyHttp11) {
+        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    }
     if (const char* trusted = std::getenv("SSL_CERT_FILE")) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, trusted);
     }

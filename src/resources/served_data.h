@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "base/bytes.h"
+
+// Checks for what a server, a list or an archive supplies. Each failure is a FormatError.
+
+namespace hollin {
+
+class ByteStream;
+
+/// The content of a container, or `data` itself when it is none.
+Bytes unwrapped(const Bytes& data, const std::string& name);
+
+/// Refuses a name that could lead out of the folder it is joined to.
+void requireSafeName(const std::string& name);
+
+/// A text that will be joined to a folder.
+std::string readSafeName(ByteStream& stream);
+
+/// A 32-bit count or size, which cannot be negative.
+int readCount(ByteStream& stream);
+
+}  // namespace hollin
