@@ -19,6 +19,9 @@ struct Overload {
     std::vector<Fit (*)(lua_State*, int index)> parameters;
     bool takesMore = false;     ///< Any number of further arguments may follow.
     std::vector<Any> defaults;  ///< For the last parameters.
+
+    /// The Lua function for a callable that has no other overload.
+    int (*enter)(lua_State*) = nullptr;
 };
 
 /// One name under which scripts reach native code. An object is the first argument of its methods and accessors.

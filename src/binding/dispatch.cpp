@@ -53,38 +53,45 @@ int invoke(lua_State* lua, const Callable& callable) {
     return overload->invoke(lua);
 }
 
-int dispatch(lua_State* lua) {
-    const Callable& callable = *static_cast<const Callable*>(lua_touserdata(lua, lua_upvalueindex(1)));
-    std::string message;
-    try {
-        const RunningThread running(lua);
-        return invoke(lua, callable);
-    } catch (const MismatchError& error) {
-        message = concat("invalid arguments to method: ", callable.qualifiedName, " (", error.what(), ")");
-    } catch (const std::exception& error) {
-        message = error.what();
+const Callable& runningCallable(lua_State* lua) {
+    return *static_cast<const Callable*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+/// Only the functions of callables have an upvalue, which lets a mismatch name the method.
+[[gnu::noinline]] void pushErrorMessage(lua_State* lua, const std::exception& error) {
+    if (dynamic_cast<const MismatchError*>(&error) && lua_islightuserdata(lua, lua_upvalueindex(1))) {
+        pushText(lua,
+                 concat("invalid arguments to method: ", runningCallable(lua).qualifiedName, " (", error.what(), ")"));
+    } else {
+        pushText(lua, error.what());
     }
-    pushText(lua, message);
-    return lua_error(lua);
+}
+
+int chooseAndInvoke(lua_State* lua) {
+    return invoke(lua, runningCallable(lua));
 }
 
 }  // namespace
 
 int callGuarded(lua_State* lua, int (*body)(lua_State*)) {
-    std::string message;
     try {
         const RunningThread running(lua);
         return body(lua);
     } catch (const std::exception& error) {
-        message = error.what();
+        pushErrorMessage(lua, error);
     }
-    pushText(lua, message);
     return lua_error(lua);
 }
 
+int callCallable(lua_State* lua, int (*onlyOverload)(lua_State*), int arity) {
+    return callGuarded(lua, lua_gettop(lua) == arity ? onlyOverload : chooseAndInvoke);
+}
+
 void pushCallable(lua_State* lua, const Callable& callable) {
+    const Overload& first = callable.overloads.front();
     lua_pushlightuserdata(lua, const_cast<Callable*>(&callable));
-    lua_pushcclosure(lua, dispatch, 1);
+    lua_pushcclosure(lua, callable.overloads.size() == 1 && first.enter ? first.enter : rawFunction<chooseAndInvoke>,
+                     1);
 }
 
 }  // namespace hollin

@@ -30,6 +30,9 @@ int rawFunction(lua_State* lua) {
     return callGuarded(lua, body);
 }
 
+/// Serves a callable that has one overload, without any search when the script gave all `arity` arguments.
+int callCallable(lua_State* lua, int (*onlyOverload)(lua_State*), int arity);
+
 /// Pushes the function that chooses among the callable's overloads and calls one.
 void pushCallable(lua_State* lua, const Callable& callable);
 

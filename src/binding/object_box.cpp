@@ -8,24 +8,16 @@
 namespace hollin {
 namespace {
 
-/// Its address tells our userdata from any other of the same size, without a table lookup.
-const char boxMark = 0;
-
 void pushNewBox(lua_State* lua, AnyObject& object, const ClassDescription& type, Lifetime lifetime) {
     std::shared_ptr<AnyObject> ownership = object.isHeldWeakly() ? nullptr : object.shared_from_this();
     pushMetatable(lua, type);
     new (lua_newuserdata(lua, sizeof(ObjectBox)))
-        ObjectBox{&boxMark, &type, &object, std::move(lifetime), std::move(ownership)};
+        ObjectBox{&ObjectBox::ownMark, &type, &object, std::move(lifetime), std::move(ownership)};
     lua_insert(lua, -2);
     lua_setmetatable(lua, -2);
 }
 
 }  // namespace
-
-ObjectBox* boxAt(lua_State* lua, int index) {
-    auto* box = static_cast<ObjectBox*>(lua_touserdata(lua, index));
-    return box && lua_objlen(lua, index) == sizeof(ObjectBox) && box->mark == &boxMark ? box : nullptr;
-}
 
 void pushObject(lua_State* lua, const AnyObject* constObject, const ClassDescription* type) {
     auto* object = const_cast<AnyObject*>(constObject);

@@ -15,6 +15,9 @@ namespace {
 constexpr int cdataType = 10;
 
 std::int64_t int64At(lua_State* lua, int index) {
+    if (lua_type(lua, index) != cdataType) {
+        throwMismatch(lua, index, "number");
+    }
     lua_pushvalue(lua, index);
     pushSlot(lua, Slot::SplitInt64);
     lua_insert(lua, -2);
@@ -23,6 +26,10 @@ std::int64_t int64At(lua_State* lua, int index) {
     const auto low = static_cast<std::uint64_t>(truncateToInt64(lua_tonumber(lua, -1)));
     lua_pop(lua, 2);
     return static_cast<std::int64_t>(high << 32 | low);
+}
+
+[[noreturn, gnu::noinline]] void throwNotWhole(double number) {
+    throw MismatchError(toText(number) + " is not a whole number of 64 bits");
 }
 
 bool isInt32(double number) {
@@ -36,6 +43,21 @@ const Enumerator* enumeratorObjectAt(lua_State* lua, int index) {
 
 bool isOfClass(const ObjectBox& box, WantedClass wanted) {
     return box.type->derivesFrom(wanted.type) || (box.living() && wanted.isInstance(*box.object));
+}
+
+/// Everything but a living object of a described class. Kept apart so that the usual case stays short.
+[[gnu::noinline]] AnyObject* unusualObjectAt(lua_State* lua, int index, WantedClass wanted, Absence absence) {
+    const ObjectBox* box = boxAt(lua, index);
+    if (box && isOfClass(*box, wanted)) {
+        if (!box->living() && absence == Absence::Refused) {
+            throw NullError(concat("the ", box->type->name, " has been destroyed"));
+        }
+        return box->living();
+    }
+    if (absence == Absence::Refused || !lua_isnil(lua, index)) {
+        throwMismatch(lua, index, wanted.type.name);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -65,14 +87,7 @@ Fit fitOfNumber(lua_State* lua, int index) {
 }
 
 double numberAt(lua_State* lua, int index) {
-    const int type = lua_type(lua, index);
-    if (type == LUA_TNUMBER) {
-        return lua_tonumber(lua, index);
-    }
-    if (type != cdataType) {
-        throwMismatch(lua, index, "number");
-    }
-    return static_cast<double>(int64At(lua, index));
+    return lua_type(lua, index) == LUA_TNUMBER ? lua_tonumber(lua, index) : static_cast<double>(int64At(lua, index));
 }
 
 Fit fitOfInteger(lua_State* lua, int index) {
@@ -85,12 +100,12 @@ Fit fitOfInt64(lua_State* lua, int index) {
 }
 
 std::int64_t integerAt(lua_State* lua, int index) {
-    if (lua_type(lua, index) == cdataType) {
+    if (lua_type(lua, index) != LUA_TNUMBER) {
         return int64At(lua, index);
     }
-    const double number = numberAt(lua, index);
+    const double number = lua_tonumber(lua, index);
     if (!(std::abs(number) < 0x1p63)) {
-        throw MismatchError(toText(number) + " is not a whole number of 64 bits");
+        throwNotWhole(number);
     }
     return static_cast<std::int64_t>(number);
 }
@@ -176,17 +191,9 @@ Fit fitOfObject(lua_State* lua, int index, WantedClass wanted, Absence absence) 
 
 AnyObject* objectAt(lua_State* lua, int index, WantedClass wanted, Absence absence) {
     const ObjectBox* box = boxAt(lua, index);
-    if (box && isOfClass(*box, wanted)) {
-        AnyObject* object = box->living();
-        if (!object && absence == Absence::Refused) {
-            throw NullError(concat("the ", box->type->name, " has been destroyed"));
-        }
-        return object;
-    }
-    if (absence == Absence::Refused || !lua_isnil(lua, index)) {
-        throwMismatch(lua, index, wanted.type.name);
-    }
-    return nullptr;
+    AnyObject* object =
+        box && (box->type == &wanted.type || box->type->derivesFrom(wanted.type)) ? box->living() : nullptr;
+    return object ? object : unusualObjectAt(lua, index, wanted, absence);
 }
 
 bool isCallableAt(lua_State* lua, int index) {

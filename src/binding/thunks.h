@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "binding/convert_shared.h"
+#include "binding/dispatch.h"
 
 // Makes a Lua function from a native one at compile time, so that a call boxes nothing and looks nothing up.
 
@@ -109,9 +110,11 @@ template <auto function, std::size_t... indexes, class... Parameters>
 struct Thunk<function, std::index_sequence<indexes...>, Parameters...> {
     static int invoke(lua_State* lua) { return finish(lua, Parameter<Parameters>::get(lua, indexes + 1)...); }
 
+    static int enter(lua_State* lua) { return callCallable(lua, invoke, sizeof...(Parameters)); }
+
     static Overload describe() {
         constexpr bool takesMore = (std::is_same_v<std::remove_cvref_t<Parameters>, VariableArguments> || ...);
-        Overload described{invoke, {Parameter<Parameters>::fit...}, takesMore};
+        Overload described{invoke, {Parameter<Parameters>::fit...}, takesMore, {}, enter};
         if (takesMore) {
             described.parameters.pop_back();
         }
