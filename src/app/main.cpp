@@ -4,6 +4,7 @@
 #include "app/descriptions.h"
 #include "app/options.h"
 #include "engine/host/clock.h"
+#include "engine/input/window_events.h"
 #include "engine/scene/frame_loop.h"
 
 namespace hollin {
@@ -27,6 +28,7 @@ int runClient(const Options& options) {
     Application::facts() = options.facts;
     Time::setStep(options.step);
     handleSignals();
+    listenToWindow();
     describeEverything();
 
     FrameLoop::run(options.frameLimit);

@@ -6,11 +6,17 @@ namespace hollin {
 void describeValues(Registry& registry);
 void describeScene(Registry& registry);
 void describeHost(Registry& registry);
+void describeInput(Registry& registry);
+void describeAssets(Registry& registry);
+void describeMedia(Registry& registry);
 
 void describeEngine(Registry& registry) {
     describeValues(registry);
     describeScene(registry);
     describeHost(registry);
+    describeInput(registry);
+    describeAssets(registry);
+    describeMedia(registry);
 }
 
 }  // namespace hollin

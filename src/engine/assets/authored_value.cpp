@@ -54,6 +54,10 @@ bool AuthoredValue::isArray() const {
     return json_->is_array();
 }
 
+bool AuthoredValue::isObject() const {
+    return json_->is_object();
+}
+
 bool AuthoredValue::asBool() const {
     if (!json_->is_boolean()) {
         fail("true or false");

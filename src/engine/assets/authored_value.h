@@ -50,6 +50,7 @@ public:
     bool isNull() const;
     bool isText() const;
     bool isArray() const;
+    bool isObject() const;
 
     bool asBool() const;
     double asNumber() const;

@@ -81,6 +81,20 @@ const TypeInfo* findType(std::string_view name) {
     return found == byName.end() ? nullptr : found->second;
 }
 
+const TypeInfo* findType(const std::type_info& nativeType) {
+    const auto& byNativeType = processWide<Types>().byNativeType;
+    const auto found = byNativeType.find(nativeType);
+    return found == byNativeType.end() ? nullptr : found->second;
+}
+
+const TypeInfo& describedType(const std::type_info& nativeType) {
+    const TypeInfo* type = findType(nativeType);
+    if (!type) {
+        throw CastError(std::string("the class ") + nativeType.name() + " has no description");
+    }
+    return *type;
+}
+
 const TypeInfo* typeOf(const AnyObject& object) {
     const TypeInfo*& type = processWide<Types>().byNativeType[typeid(object)];
     if (!type) {

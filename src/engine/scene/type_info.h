@@ -51,6 +51,10 @@ void registerType(const std::type_info& nativeType, const TypeInfo& type);
 /// By its full name or, failing that, by its name without namespaces.
 const TypeInfo* findType(std::string_view name);
 
+/// By its native class. Null, or for `describedType` a CastError, when it has no description.
+const TypeInfo* findType(const std::type_info& nativeType);
+const TypeInfo& describedType(const std::type_info& nativeType);
+
 /// The object's class, or its nearest described base; null when there is none.
 const TypeInfo* typeOf(const AnyObject& object);
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace hollin {
+
+/// The ears in the scene. The first enabled one hears the positional sounds; without any, they play as flat ones.
+class AudioListener final : public Component {
+public:
+    /// These two hold for all sound, with or without a listener.
+    static inline float volume = 1;
+    static inline bool pause = false;
+
+    static Handle<AudioListener> current();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace hollin
