@@ -14,7 +14,7 @@ constexpr int systemCodePage = 0;
 
 std::string charsetOf(int codePage) {
     switch (codePage) {
-        case 1200:
+        case utf16CodePage:
             return "UTF-16LE";
         case 1201:
             return "UTF-16BE";
