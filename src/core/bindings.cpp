@@ -1,0 +1,52 @@
+#include "binding/registry.h"
+#include "core/cs_lua_component.h"
+#include "core/destory_after.h"
+#include "diagnostics/lua_profiler.h"
+
+namespace hollin {
+
+// Each is defined in a *_bindings.cpp of this folder.
+void describeGameConfig(Registry& registry);
+void describeUtil(Registry& registry);
+void describeUtilTime(Registry& registry);
+
+namespace {
+
+void describeScriptComponents(Registry& registry) {
+    registry.object<LuaObjArgs>("LuaObjArgs")
+        .constructor<>()
+        .field<&LuaObjArgs::name>("name")
+        .field<&LuaObjArgs::object, &LuaObjArgs::setObject>("value");
+    registry.component<CSLuaComponent>("CSLuaComponent")
+        .staticProperty<&CSLuaComponent::PreLuaScript>("PreLuaScript")
+        .field<&CSLuaComponent::luaScript>("luaScript")
+        .field<&CSLuaComponent::luaTag>("luaTag")
+        .field<&CSLuaComponent::argObjs>("argObjs")
+        .field<&CSLuaComponent::path>("path")
+        .property<&CSLuaComponent::dic>("dic")
+        .property<&CSLuaComponent::luaScriptName>("luaScriptName")
+        .property<&CSLuaComponent::luaComponentObject>("luaComponentObject")
+        .property<&CSLuaComponent::luaFullTypeName>("luaFullTypeName")
+        .property<&CSLuaComponent::awakeDone>("awakeDone")
+        .function<&CSLuaComponent::bind>("Awake")
+        .function<&CSLuaComponent::callLuaFunction>("callLuaFunction")
+        .function<&CSLuaComponent::DragReveive>("DragReveive");
+    registry.component<CSUIBase, CSLuaComponent>("CSUIBase");
+}
+
+}  // namespace
+
+void describeCore(Registry& registry) {
+    describeGameConfig(registry);
+    describeUtil(registry);
+    describeUtilTime(registry);
+    describeScriptComponents(registry);
+    registry.component<DestoryAfter>("DestoryAfter");
+    registry.statics<LuaProfiler>("LuaProfiler")
+        .staticProperty<&LuaProfiler::totals>("totals")
+        .function<&LuaProfiler::BeginSample>("BeginSample")
+        .function<&LuaProfiler::EndSample>("EndSample")
+        .function<&LuaProfiler::Clear>("Clear");
+}
+
+}  // namespace hollin

@@ -1,0 +1,91 @@
+#include "binding/registry.h"
+#include "core/util.h"
+
+namespace hollin {
+namespace {
+
+void describeTexts(ClassBuilder<Util> type) {
+    type.function<overload<std::string_view>(&Util::md5)>("md5")
+        .function<[](Bytes data) { return Util::md5(data); }>("md5")
+        .function<overload<float, float>(&Util::Random)>("Random")
+        .function<&Util::md5file>("md5file")
+        .function<&Util::HashToMD5Hex>("HashToMD5Hex")
+        .function<&Util::HashCode>("HashCode")
+        .function<&Util::Encode>("Encode")
+        .function<&Util::Decode>("Decode")
+        .function<&Util::Int>("Int")
+        .function<&Util::Long>("Long")
+        .function<&Util::Float>("Float")
+        .function<&Util::ClampFloat>("ClampFloat")
+        .function<&Util::ClampInt>("ClampInt")
+        .function<&Util::IsNumeric>("IsNumeric")
+        .function<&Util::IsNumber>("IsNumber")
+        .function<&Util::BinarySearch>("BinarySearch")
+        .function<&Util::GetFormatNumString>("GetFormatNumString")
+        .function<&Util::GetStarString>("GetStarString")
+        .function<&Util::Uid>("Uid")
+        .function<&Util::colorToHexString>("colorToHexString");
+}
+
+void describeStorage(ClassBuilder<Util> type) {
+    type.function<&Util::GetKey>("GetKey")
+        .function<&Util::GetInt>("GetInt")
+        .function<&Util::GetString>("GetString")
+        .function<&Util::HasKey>("HasKey")
+        .function<&Util::SetInt>("SetInt")
+        .function<&Util::SetString>("SetString")
+        .function<&Util::RemoveData>("RemoveData")
+        .function<&Util::GetFileText>("GetFileText")
+        .function<&Util::copyFileAsync>("copyFileAsync")
+        .function<&Util::getZipFileLength>("getZipFileLength")
+        .function<&Util::isTexture>("isTexture")
+        .function<&Util::GetRelativeAssetPath>("GetRelativeAssetPath")
+        .function<&Util::GetPathDirectory>("GetPathDirectory")
+        .function<&Util::GetRelativePath>("GetRelativePath")
+        .function<&Util::filterIP>("filterIP")
+        .function<&Util::GetTime>("GetTime")
+        .function<&Util::LocalTimeInMillis>("LocalTimeInMillis")
+        .function<&Util::Vibrate>("Vibrate")
+        .function<&Util::NetAvailable>("NetAvailable")
+        .function<&Util::IsWifi>("IsWifi");
+}
+
+void describeHierarchy(ClassBuilder<Util> type) {
+    type.function<&Util::Child>("Child")
+        .function<[](Transform& node, std::string_view path) { return Util::Child(node.sceneObject(), path); }>("Child")
+        .function<&Util::Peer>("Peer")
+        .function<[](Transform& node, std::string_view path) { return Util::Peer(node.sceneObject(), path); }>("Peer")
+        .function<&Util::FindSceneObject>("FindSceneObject")
+        .function<&Util::ClearChild>("ClearChild")
+        .function<&Util::ClearAllChildrenImmediate>("ClearAllChildrenImmediate")
+        .function<&Util::ChangeLayer>("ChangeLayer")
+        .defaults(0)
+        .function<overload<Handle<SceneObject>, int>(&Util::ChangeLayerWithChildren)>("ChangeLayerWithChildren")
+        .function<overload<Handle<SceneObject>, std::string_view>(&Util::ChangeLayerWithChildren)>("ChangeLayerWithChildren")
+        .function<&Util::ChangeTagWithChildren>("ChangeTagWithChildren");
+}
+
+void describeGeometry(ClassBuilder<Util> type) {
+    type.staticProperty<&Util::Vector2_Null>("Vector2_Null")
+        .function<&Util::GetVerticalPosOnLine>("GetVerticalPosOnLine")
+        .function<&Util::DisPoint2Line>("DisPoint2Line")
+        .function<&Util::GetTwoLineJD3D>("GetTwoLineJD3D")
+        .function<&Util::GetTwoLineJD_InPlane>("GetTwoLineJD_InPlane")
+        .function<&Util::GetPointWithLineAndPlane>("GetPointWithLineAndPlane")
+        .function<&Util::GetPointWithRayAndPlane>("GetPointWithRayAndPlane")
+        .function<&Util::IsObtuseTrangle>("IsObtuseTrangle")
+        .function<&Util::GetTriangleExcenter>("GetTriangleExcenter")
+        .function<[](VariableArguments) { return Util::inScreen(); }>("inScreen");
+}
+
+}  // namespace
+
+void describeUtil(Registry& registry) {
+    const ClassBuilder<Util> type = registry.statics<Util>("Util");
+    describeTexts(type);
+    describeStorage(type);
+    describeHierarchy(type);
+    describeGeometry(type);
+}
+
+}  // namespace hollin

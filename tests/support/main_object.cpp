@@ -1,0 +1,13 @@
+#include "support/main_object.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace hollin {
+
+GameMain& addRoutineHost() {
+    GameMain& host = *SceneObject::create("GameMain")->addComponent<GameMain>();
+    host.setEnabled(false);
+    return host;
+}
+
+}  // namespace hollin
