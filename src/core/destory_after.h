@@ -10,7 +10,7 @@ class DestoryAfter : public Component {
 private:
     void onEnable() override {
         constexpr float lifeSeconds = 5;
-        Tick::AddDelayCallback(lifeSeconds, [object = Handle(&sceneObject())] { destroyNow(object); });
+        hollin::Tick::AddDelayCallback(lifeSeconds, [object = Handle(&sceneObject())] { destroyNow(object); });
     }
 };
 

@@ -40,7 +40,8 @@ Bytes makeScriptChunk(ByteView source) {
 Bytes checkScriptChunk(Bytes chunk, const std::string& name) {
     const Bytes unwrapped = ZipUtil::UnCompress(chunk, name);
     const ByteView all = unwrapped ? ByteView(unwrapped) : ByteView();
-    if (all.size() < digestLength || !std::ranges::equal(all.first(digestLength), digestOf(all.subspan(digestLength)))) {
+    if (all.size() < digestLength ||
+        !std::ranges::equal(all.first(digestLength), digestOf(all.subspan(digestLength)))) {
         Log::error("luaL_loadbuffer verify lua error fileName == " + name);
         return nullptr;
     }

@@ -61,7 +61,8 @@ void describeHierarchy(ClassBuilder<Util> type) {
         .function<&Util::ChangeLayer>("ChangeLayer")
         .defaults(0)
         .function<overload<Handle<SceneObject>, int>(&Util::ChangeLayerWithChildren)>("ChangeLayerWithChildren")
-        .function<overload<Handle<SceneObject>, std::string_view>(&Util::ChangeLayerWithChildren)>("ChangeLayerWithChildren")
+        .function<overload<Handle<SceneObject>, std::string_view>(&Util::ChangeLayerWithChildren)>(
+            "ChangeLayerWithChildren")
         .function<&Util::ChangeTagWithChildren>("ChangeTagWithChildren");
 }
 

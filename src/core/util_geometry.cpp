@@ -69,8 +69,9 @@ Vector2 Util::GetTriangleExcenter(Vector2 p1, Vector2 p2, Vector2 p3) {
     const Vector2 normal2 = 2 * (p3 - p2);
     const float offset1 = squaredLength(p2) - p1.x * p1.x - p1.y * p1.y;
     const float offset2 = squaredLength(p3) - p2.x * p2.x - p2.y * p2.y;
-    const Vector2 exact = Vector2{normal2.y * offset1 - normal1.y * offset2, normal1.x * offset2 - normal2.x * offset1} /
-                          cross(normal1, normal2);
+    const Vector2 exact =
+        Vector2{normal2.y * offset1 - normal1.y * offset2, normal1.x * offset2 - normal2.x * offset1} /
+        cross(normal1, normal2);
     const Vector2 centre{std::floor(exact.x * 100) / 100, std::floor(exact.y * 100) / 100};
     if (centre.x * centre.y == 0) {
         Log::info("GetTriangleExcenter() => Error! Error! Error!");
