@@ -8,12 +8,14 @@ namespace hollin {
 // Each is defined in the bindings.cpp of its folder.
 void describeCore(Registry& registry);
 void describeMapView(Registry& registry);
+void describeUtilityLibrary(Registry& registry);
 
 void describeEverything() {
     Registry registry;
     describeEngine(registry);
     describeCore(registry);
     describeMapView(registry);
+    describeUtilityLibrary(registry);
 }
 
 }  // namespace hollin

@@ -12,6 +12,11 @@ namespace {
 
 }  // namespace
 
+void MemoryStream::rewind() {
+    checkOpen();
+    position_ = 0;
+}
+
 void MemoryStream::checkOpen() const {
     if (isClosed_) {
         throwClosed();
@@ -32,8 +37,9 @@ void MemoryStream::write(ByteView bytes) {
         throw StateError("the stream can only be read");
     }
     std::vector<std::uint8_t>& content = content_.sharedObject()->items;
-    content.insert(content.end(), bytes.begin(), bytes.end());
-    position_ = content.size();
+    content.resize(std::max(content.size(), position_ + bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), content.begin() + position_);
+    position_ += bytes.size();
 }
 
 FileStream::FileStream(std::string path) : path_(std::move(path)) {
@@ -46,6 +52,10 @@ FileStream::FileStream(std::string path) : path_(std::move(path)) {
     }
     // Without a buffer, reads and writes may alternate freely and a failed write shows at once.
     std::setbuf(file_.get(), nullptr);
+}
+
+void FileStream::rewind() {
+    std::rewind(openFile());
 }
 
 std::FILE* FileStream::openFile() const {

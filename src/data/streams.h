@@ -16,6 +16,7 @@ public:
     /// The next `count` bytes, or as many as there still are.
     virtual std::vector<std::uint8_t> read(std::size_t count) = 0;
     virtual void write(ByteView bytes) = 0;
+    virtual void rewind() = 0;
     virtual void close() = 0;
 };
 
@@ -28,6 +29,7 @@ public:
 
     std::vector<std::uint8_t> read(std::size_t count) override;
     void write(ByteView bytes) override;
+    void rewind() override;
     void close() override { isClosed_ = true; }
 
     /// A copy of the whole content, also after `close`.
@@ -49,6 +51,7 @@ public:
 
     std::vector<std::uint8_t> read(std::size_t count) override;
     void write(ByteView bytes) override;
+    void rewind() override;
     void close() override { file_.reset(); }
 
 private:

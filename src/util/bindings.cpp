@@ -1,0 +1,13 @@
+#include "binding/registry.h"
+#include "util/flight_path.h"
+
+namespace hollin {
+
+void describeUtilityLibrary(Registry& registry) {
+    registry.component<C_路径动画>("C_路径动画")
+        .field<&C_路径动画::o_飞行的小鸟>("o_飞行的小鸟")
+        .field<&C_路径动画::o_目标点数组>("o_目标点数组")
+        .field<&C_路径动画::o_飞行速度>("o_飞行速度");
+}
+
+}  // namespace hollin
