@@ -8,6 +8,8 @@ void describeScene(Registry& registry);
 void describeHost(Registry& registry);
 void describeInput(Registry& registry);
 void describeAssets(Registry& registry);
+void describeTweens(Registry& registry);
+void describePhysics(Registry& registry);
 void describeMedia(Registry& registry);
 
 void describeEngine(Registry& registry) {
@@ -16,6 +18,8 @@ void describeEngine(Registry& registry) {
     describeHost(registry);
     describeInput(registry);
     describeAssets(registry);
+    describeTweens(registry);
+    describePhysics(registry);
     describeMedia(registry);
 }
 

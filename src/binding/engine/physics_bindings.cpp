@@ -1,0 +1,57 @@
+#include "binding/registry.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace hollin {
+namespace {
+
+std::tuple<bool, Raycast> resultsOf(const std::optional<Raycast>& hit) {
+    return {hit.has_value(), hit.value_or(Raycast())};
+}
+
+std::tuple<bool, Raycast> raycast(Ray ray, float maxDistance, int layerMask) {
+    return resultsOf(Physics::raycast(ray, maxDistance, layerMask));
+}
+
+std::tuple<bool, Raycast> linecast(Vector3 from, Vector3 to, int layerMask) {
+    return resultsOf(Physics::linecast(from, to, layerMask));
+}
+
+Array<Raycast> raycastAll(Ray ray, float maxDistance, int layerMask) {
+    return Physics::raycastAll(ray, maxDistance, layerMask);
+}
+
+Array<Raycast> sphereCastAll(Ray ray, float radius, float maxDistance, int layerMask) {
+    return Physics::sphereCastAll(ray, radius, maxDistance, layerMask);
+}
+
+void describeColliders(Registry& registry) {
+    registry.component<Collider>("QuarlEngine.Collider").property<&Collider::bounds>("bounds");
+    registry.component<Rigidbody>("QuarlEngine.Rigidbody")
+        .property<&Rigidbody::position, &Rigidbody::setPosition>("position")
+        .property<&Rigidbody::rotation, &Rigidbody::setRotation>("rotation");
+}
+
+}  // namespace
+
+void describePhysics(Registry& registry) {
+    describeColliders(registry);
+    registry.valueType<Raycast>("Raycast")
+        .property<&Raycast::collider>("collider")
+        .property<&Raycast::distance>("distance")
+        .property<&Raycast::normal>("normal")
+        .property<&Raycast::point>("point");
+    registry.statics<Physics>("QuarlEngine.Physics")
+        .constant("DefaultRaycastLayers", Physics::defaultRaycastLayers)
+        .function<&raycast>("Raycast")
+        .defaults(Physics::unlimited, Physics::defaultRaycastLayers)
+        .function<&raycastAll>("RaycastAll")
+        .defaults(Physics::unlimited, Physics::defaultRaycastLayers)
+        .function<&linecast>("Linecast")
+        .defaults(Physics::defaultRaycastLayers)
+        .function<&sphereCastAll>("SphereCastAll")
+        .defaults(Physics::unlimited, Physics::defaultRaycastLayers);
+}
+
+}  // namespace hollin
