@@ -3,14 +3,35 @@
 
 #include "app/descriptions.h"
 #include "app/options.h"
+#include "base/files.h"
 #include "engine/host/clock.h"
 #include "engine/input/window_events.h"
+#include "engine/render/graphics.h"
+#include "engine/render/window.h"
 #include "engine/scene/frame_loop.h"
 
 namespace hollin {
 namespace {
 
+constexpr int failureStatus = 1;
 constexpr int badUsageStatus = 2;
+
+/// Says whether `step` ran to its end; if not, one line on standard error says why.
+bool succeeds(const auto& step) {
+    try {
+        step();
+        return true;
+    } catch (const Error& error) {
+        std::fprintf(stderr, "hollin: %s\n", error.what());
+        return false;
+    }
+}
+
+void saveScreenshot(const std::string& path) {
+    if (!path.empty()) {
+        replaceFile(path, Graphics::screenshot().encodePng());
+    }
+}
 
 void handleSignals() {
     // A peer that hangs up is an error of that connection, not the end of the client.
@@ -30,11 +51,15 @@ int runClient(const Options& options) {
     handleSignals();
     listenToWindow();
     describeEverything();
+    if (!succeeds(Window::open)) {
+        return failureStatus;
+    }
 
     FrameLoop::run(options.frameLimit);
 
+    const bool isSaved = succeeds([&] { saveScreenshot(options.screenshotPath); });
     FrameLoop::shutDown();
-    return 0;
+    return isSaved ? 0 : failureStatus;
 }
 
 }  // namespace
@@ -42,10 +67,7 @@ int runClient(const Options& options) {
 
 int main(int argumentCount, char** arguments) {
     hollin::Options options;
-    try {
-        options = hollin::parseOptions(argumentCount, arguments);
-    } catch (const hollin::Error& error) {
-        std::fprintf(stderr, "hollin: %s\n", error.what());
+    if (!hollin::succeeds([&] { options = hollin::parseOptions(argumentCount, arguments); })) {
         return hollin::badUsageStatus;
     }
     if (!options.help.empty()) {

@@ -6,6 +6,7 @@ namespace hollin {
 void describeValues(Registry& registry);
 void describeScene(Registry& registry);
 void describeHost(Registry& registry);
+void describeRender(Registry& registry);
 void describeInput(Registry& registry);
 void describeAssets(Registry& registry);
 void describeTweens(Registry& registry);
@@ -16,6 +17,7 @@ void describeEngine(Registry& registry) {
     describeValues(registry);
     describeScene(registry);
     describeHost(registry);
+    describeRender(registry);
     describeInput(registry);
     describeAssets(registry);
     describeTweens(registry);

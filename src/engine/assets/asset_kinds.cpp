@@ -2,6 +2,10 @@
 
 #include "engine/assets/template_loader.h"
 #include "engine/assets/text_asset.h"
+#include "engine/render/art_files.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene/scene_object.h"
 
 namespace hollin {
@@ -21,6 +25,12 @@ std::shared_ptr<Object> loadFromBytes(const AssetFile& file) {
 std::span<const AssetKind> assetKinds() {
     static const AssetKind kinds[] = {
         {".prefab", typeid(SceneObject), loadPrefab},
+
+        {".spriteatlas", typeid(SpriteAtlas), loadAtlasFile, findSpriteInAtlas},
+        {".mat", typeid(Material), loadMaterialFile},
+        {".mesh", typeid(Mesh), loadMeshFile},
+        {".png .jpg .jpeg", typeid(Texture2D), loadTextureFile},
+        {".png .jpg .jpeg", typeid(Sprite), loadSpriteFile},
 
         {".txt .bytes .json .xml .csv .lua", typeid(TextAsset), loadFromBytes<TextAsset>},
     };

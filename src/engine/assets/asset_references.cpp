@@ -6,6 +6,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/host/log.h"
+#include "engine/render/art_files.h"
 #include "engine/scene/scene_object.h"
 
 namespace hollin {
@@ -69,7 +70,8 @@ std::shared_ptr<Object> findAsset(AssetSource& home, const std::string& name, co
             return asset;
         }
     }
-    return Resources::source().loadAs(name, wanted);
+    const std::shared_ptr<Object> resource = Resources::source().loadAs(name, wanted);
+    return resource ? resource : findBuiltInArt(name, wanted);
 }
 
 AssetResolver referencesFrom(AssetSource& source) {

@@ -1,0 +1,178 @@
+#include "engine/render/art_files.h"
+
+#include <bit>
+#include <functional>
+
+#include "base/paths.h"
+#include "engine/assets/asset_kinds.h"
+#include "engine/assets/asset_source.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/render/sprite_atlas.h"
+
+namespace hollin {
+namespace {
+
+using Members = std::vector<std::pair<std::string, AuthoredValue>>;
+
+/// A vector or a rectangle.
+template <class T>
+T numbersOf(const AuthoredValue& value) {
+    std::array<float, sizeof(T) / sizeof(float)> numbers{};
+    value.readNumbers(numbers);
+    return std::bit_cast<T>(numbers);
+}
+
+template <class T>
+T numbersOr(const AuthoredValue& owner, const std::string& member, T fallback) {
+    const std::optional<AuthoredValue> value = owner.find(member);
+    return value ? numbersOf<T>(*value) : fallback;
+}
+
+Members membersOf(const AuthoredValue& owner, const std::string& member) {
+    const std::optional<AuthoredValue> value = owner.find(member);
+    return value ? value->members() : Members();
+}
+
+/// Each element as `read` gives it; none when the list is left out.
+template <class Read>
+auto listOf(const std::optional<AuthoredValue>& list, Read read) {
+    std::vector<std::invoke_result_t<Read, const AuthoredValue&>> items;
+    for (const AuthoredValue& element : list ? list->elements() : std::vector<AuthoredValue>()) {
+        items.push_back(std::invoke(read, element));
+    }
+    return items;
+}
+
+template <class T>
+std::shared_ptr<T> assetOf(const AuthoredValue& reference) {
+    return std::dynamic_pointer_cast<T>(reference.asObject(describedType(typeid(T))));
+}
+
+template <class T>
+std::shared_ptr<T> requiredAssetOf(const AuthoredValue& reference, std::string_view expected) {
+    const std::shared_ptr<T> asset = assetOf<T>(reference);
+    if (!asset) {
+        reference.fail(expected);
+    }
+    return asset;
+}
+
+std::shared_ptr<Sprite> readSprite(const AuthoredValue& entry, const AuthoredValue& atlas) {
+    const auto inherited = [&](const std::string& member) {
+        return entry.find(member) ? entry.find(member) : atlas.find(member);
+    };
+    const std::optional<AuthoredValue> picture = inherited("texture");
+    const auto texture = requiredAssetOf<Texture2D>(picture ? *picture : entry["texture"], "a picture");
+    const std::optional<AuthoredValue> density = inherited("pixelsPerUnit");
+    const std::shared_ptr<Sprite> sprite = Sprite::create(
+        texture, numbersOr(entry, "rect", texture->area().toRect()), numbersOr(entry, "pivot", Vector2{0.5f, 0.5f}),
+        density ? static_cast<float>(density->asNumber()) : Sprite::usualPixelsPerUnit,
+        numbersOr(entry, "border", Vector4()));
+    sprite->setName(entry["name"].asText());
+    return sprite;
+}
+
+void readTextureSlot(Material& material, PropertyId id, const AuthoredValue& slot) {
+    const std::optional<AuthoredValue> texture = slot.isText() ? slot : slot.find("texture");
+    material.setTexture(id, texture ? assetOf<Texture>(*texture) : nullptr);
+    material.setTextureScale(id, numbersOr(slot, "scale", Vector2{1, 1}));
+    material.setTextureOffset(id, numbersOr(slot, "offset", Vector2()));
+}
+
+void readProperties(Material& material, const AuthoredValue& root) {
+    for (const auto& [name, value] : membersOf(root, "floats")) {
+        material.setFloat(name, static_cast<float>(value.asNumber()));
+    }
+    for (const auto& [name, value] : membersOf(root, "colors")) {
+        material.setColor(name, value.asColor());
+    }
+    for (const auto& [name, value] : membersOf(root, "vectors")) {
+        material.setVector(name, numbersOf<Vector4>(value));
+    }
+    for (const auto& [name, value] : membersOf(root, "textures")) {
+        readTextureSlot(material, name, value);
+    }
+}
+
+/// A misspelt member would otherwise be left out without a word.
+void checkMembers(const AuthoredValue& object, std::initializer_list<std::string_view> known, std::string_view what) {
+    for (const auto& [name, value] : object.members()) {
+        if (std::ranges::find(known, name) == known.end()) {
+            value.fail("a member of " + std::string(what));
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Object> loadTextureFile(const AssetFile& file) {
+    const std::shared_ptr<Texture2D> texture = Texture2D::decode(file.content);
+    // Most pictures are stretched, and would show their far edge along each side if they repeated.
+    texture->setWrapMode(withoutExtension(file.path).ends_with("_tile") ? TextureWrapMode::Repeat
+                                                                        : TextureWrapMode::Clamp);
+    return texture;
+}
+
+std::shared_ptr<Object> loadSpriteFile(const AssetFile& file) {
+    return Sprite::ofWhole(file.source.load<Texture2D>(file.path));
+}
+
+std::shared_ptr<Object> loadAtlasFile(const AssetFile& file) {
+    const AuthoredFile json(file.path, textOf(file.content), file.references);
+    checkMembers(json.root(), {"texture", "pixelsPerUnit", "sprites"}, "an atlas");
+    const auto atlas = std::make_shared<SpriteAtlas>();
+    for (const AuthoredValue& entry : json.root()["sprites"].elements()) {
+        checkMembers(entry, {"name", "texture", "rect", "pivot", "border", "pixelsPerUnit"}, "a sprite");
+        atlas->add(readSprite(entry, json.root()));
+    }
+    return atlas;
+}
+
+std::shared_ptr<Object> loadMaterialFile(const AssetFile& file) {
+    const AuthoredFile json(file.path, textOf(file.content), file.references);
+    const AuthoredValue root = json.root();
+    checkMembers(root, {"shader", "renderQueue", "floats", "colors", "vectors", "textures"}, "a material");
+    const auto material = std::make_shared<Material>(requiredAssetOf<Shader>(root["shader"], "the name of a shader"));
+    material->setName(withoutExtension(fileNameOf(file.path)));
+    if (const std::optional<AuthoredValue> queue = root.find("renderQueue")) {
+        material->setRenderQueue(queue->asInt());
+    }
+    readProperties(*material, root);
+    return material;
+}
+
+std::shared_ptr<Object> loadMeshFile(const AssetFile& file) {
+    const AuthoredFile json(file.path, textOf(file.content));
+    const AuthoredValue root = json.root();
+    checkMembers(root, {"vertices", "uv", "colors", "normals", "triangles", "subMeshes"}, "a mesh");
+    const auto indicesOf = [](const AuthoredValue& list) { return listOf(list, &AuthoredValue::asInt); };
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->setVertices(listOf(root["vertices"], numbersOf<Vector3>));
+    mesh->setUv(listOf(root.find("uv"), numbersOf<Vector2>));
+    mesh->setColors(listOf(root.find("colors"), &AuthoredValue::asColor));
+    mesh->setNormals(listOf(root.find("normals"), numbersOf<Vector3>));
+    mesh->setSubMeshes(root.find("subMeshes") ? listOf(root["subMeshes"], indicesOf)
+                                              : std::vector<std::vector<int>>{indicesOf(root["triangles"])});
+    if (mesh->normals().empty()) {
+        mesh->recalculateNormals();
+    }
+    return mesh;
+}
+
+std::shared_ptr<Object> findSpriteInAtlas(Object& atlas, const std::string& name) {
+    return dynamic_cast<SpriteAtlas&>(atlas).original(name);
+}
+
+std::shared_ptr<Object> findBuiltInArt(const std::string& name, const TypeInfo& wanted) {
+    if (&wanted == findType(typeid(Shader))) {
+        return Shader::find(name);
+    }
+    if (&wanted == findType(typeid(Mesh))) {
+        return primitiveMeshNamed(name);
+    }
+    return &wanted == findType(typeid(Material)) && name == "Default-Material" ? Material::meshDefault() : nullptr;
+}
+
+}  // namespace hollin

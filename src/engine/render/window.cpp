@@ -1,0 +1,134 @@
+#include "engine/render/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "base/format.h"
+#include "base/process_wide.h"
+#include "engine/host/application.h"
+#include "engine/host/log.h"
+#include "engine/input/window_events.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame_loop.h"
+
+namespace hollin {
+namespace {
+
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool wasClosed = false;
+    Event<> opened;
+};
+
+WindowState& state() {
+    return processWide<WindowState>();
+}
+
+[[noreturn]] void fail(std::string_view what) {
+    throw StateError(concat("cannot ", what, ": ", SDL_GetError()));
+}
+
+void startVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (Application::facts().headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail("start the display");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // Frames are drawn into a texture, which has the depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+void createWindow() {
+    const ApplicationFacts& facts = Application::facts();
+    const int width = facts.headless ? 1 : Screen::width();
+    const int height = facts.headless ? 1 : Screen::height();
+    SDL_Window* window = SDL_CreateWindow(facts.productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        fail("open a window");
+    }
+    state().context = SDL_GL_CreateContext(window);
+    if (!state().context) {
+        SDL_DestroyWindow(window);
+        fail("start OpenGL ES 3");
+    }
+    state().window = window;
+    // The frame loop keeps the pace.
+    SDL_GL_SetSwapInterval(0);
+}
+
+void followSleepTimeout() {
+    const bool maySleep = Application::sleepTimeout != Application::neverSleep;
+    if (maySleep != (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
+        maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    }
+}
+
+void present() {
+    if (Application::facts().headless) {
+        glFlush();
+        return;
+    }
+    RenderTexture& screen = RenderTexture::screen();
+    screen.bindAsTarget();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(state().window, &width, &height);
+    glBlitFramebuffer(0, 0, screen.width(), screen.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(state().window);
+    followSleepTimeout();
+}
+
+void close() {
+    FrameLoop::at(Phase::Draw).remove(&Graphics::drawFrame);
+    FrameLoop::at(Phase::Present).remove(&present);
+    SDL_GL_DeleteContext(std::exchange(state().context, nullptr));
+    SDL_DestroyWindow(std::exchange(state().window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    state().wasClosed = true;
+}
+
+}  // namespace
+
+void Window::open() {
+    if (isOpen()) {
+        return;
+    }
+    if (state().wasClosed) {
+        throw StateError("the window is closed");
+    }
+    startVideo();
+    createWindow();
+    FrameLoop::at(Phase::Draw).add(&Graphics::drawFrame);
+    FrameLoop::at(Phase::Present).add(&present);
+    FrameLoop::atShutDown(&close);
+    windowResized().add(&Screen::setSize);
+    raiseGuarded(opened());
+}
+
+bool Window::isOpen() {
+    return handle() != nullptr;
+}
+
+SDL_Window* Window::handle() {
+    return state().window;
+}
+
+Event<>& Window::opened() {
+    return state().opened;
+}
+
+}  // namespace hollin
