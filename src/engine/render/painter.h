@@ -24,7 +24,8 @@ struct Drawing {
     const Matrix4* placement = nullptr;  ///< From the vertices to the world; null when they lie there already.
     Color tint = Color::white();
 
-    /// In the space of the vertices, at z = 0. It cuts along the target's axes, so a turned one cuts at its outline's box.
+    /// In the space of the vertices, at z = 0. It cuts along the target's axes, so a turned one cuts at its outline's
+    /// box.
     std::optional<Rect> clip;
 
     /// Draws over whatever is there, even when the shader would test the depth.

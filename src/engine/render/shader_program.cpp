@@ -160,10 +160,11 @@ void ShaderProgram::findUniforms() {
 }
 
 void ShaderProgram::addUniform(std::string_view name, int location, unsigned type) {
-    const std::pair<std::string_view, int*> surroundings[] = {
-        {"projection", &projection_}, {"time", &time_},
-        {"lightColor", &lightColor_}, {"lightDirection", &lightDirection_},
-        {"ambientColor", &ambientColor_}};
+    const std::pair<std::string_view, int*> surroundings[] = {{"projection", &projection_},
+                                                              {"time", &time_},
+                                                              {"lightColor", &lightColor_},
+                                                              {"lightDirection", &lightDirection_},
+                                                              {"ambientColor", &ambientColor_}};
     for (const auto& [builtInName, builtInLocation] : surroundings) {
         if (name == builtInName) {
             *builtInLocation = location;

@@ -10,7 +10,8 @@ namespace hollin {
 class Material;
 class Texture;
 
-/// A shader as the graphics device runs it. Its vertices arrive in world space, so that one batch can hold many objects.
+/// A shader as the graphics device runs it. Its vertices arrive in world space, so that one batch can hold many
+/// objects.
 class ShaderProgram {
 public:
     enum Attribute { Position, Uv, Tint, Normal };

@@ -49,7 +49,8 @@ Rect Sprite::outerUv() const {
 }
 
 Rect Sprite::innerUv() const {
-    return uvOf(Rect::between(rect_.min() + Vector2{border_.x, border_.y}, rect_.max() - Vector2{border_.z, border_.w}));
+    return uvOf(
+        Rect::between(rect_.min() + Vector2{border_.x, border_.y}, rect_.max() - Vector2{border_.z, border_.w}));
 }
 
 Bounds Sprite::bounds() const {
