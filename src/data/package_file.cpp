@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/scope_exit.h"
+#include "core/game_main.h"
 #include "data/my_binary_reader.h"
 #include "data/my_binary_writer.h"
 #include "data/size_limits.h"
@@ -101,6 +102,10 @@ void PackageFile::append(const std::string& itemName, Bytes data) {
     item->data = std::move(data);
     files.add(item);
     fileMap->set(itemName, item);
+}
+
+void PackageFile::Load2(std::string path) {
+    GameMain::instance->startRoutine(LoadFromApp(std::move(path)));
 }
 
 }  // namespace hollin

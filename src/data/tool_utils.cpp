@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "core/game_config.h"
 #include "data/code_page.h"
 
 namespace hollin {
@@ -111,6 +112,10 @@ void ToolUtils::DeleteDir(const std::string& path, bool) {
 
 std::string ToolUtils::GetDirectoryName(const std::string& path) {
     return folderOf(path);
+}
+
+std::string ToolUtils::GetWXSavePath(bool) {
+    return GameConfig::cachePath();
 }
 
 }  // namespace hollin

@@ -1,5 +1,7 @@
 #include "base/format.h"
 #include "base/text.h"
+#include "core/game_config.h"
+#include "core/game_main.h"
 #include "diagnostics/secret_mask.h"
 #include "diagnostics/slog.h"
 #include "engine/host/log.h"
@@ -40,6 +42,25 @@ Routine SLog::httpPost(std::string url, std::string postData) {
     if (request.reply().result != WebResult::ConnectionError) {
         Log::info("GET请求成功");
     }
+}
+
+void SLog::sendClientLog(std::string log, HttpCallback callback) {
+    if (log == lastLog || GameConfig::catrack().empty() || !GameMain::instance) {
+        return;
+    }
+    std::string url = GameConfig::catrack();
+    url += "?version=" + escape(GameConfig::getRawVersion());
+    url += "&model=" + escape(GameConfig::getRawModel());
+    url += "&channel=" + escape(GameConfig::ChannelCode);
+    url += "&gameVersion=" + escape(GameConfig::gameVersion);
+    url += "&log=" + escape(maskSecrets(log));
+    const HttpCallback remember = [log, callback](const std::optional<std::string>& errMsg) {
+        if (!errMsg) {
+            lastLog = log;
+        }
+        callback(errMsg);
+    };
+    GameMain::instance->startRoutine(httpGet(std::move(url), remember));
 }
 
 }  // namespace hollin
