@@ -7,7 +7,7 @@ namespace hollin {
 /// The ears in the scene. The first enabled one hears the positional sounds; without any, they play as flat ones.
 class AudioListener final : public Component {
 public:
-    /// These two hold for all sound, with or without a listener.
+    /// With or without a listener, the volume holds for all sound and the pause for every audio source.
     static inline float volume = 1;
     static inline bool pause = false;
 
