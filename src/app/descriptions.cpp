@@ -8,6 +8,8 @@ namespace hollin {
 // Each is defined in the bindings.cpp of its folder.
 void describeCore(Registry& registry);
 void describeMapView(Registry& registry);
+void describePatches(Registry& registry);
+void describeResources(Registry& registry);
 void describeUtilityLibrary(Registry& registry);
 
 void describeEverything() {
@@ -15,6 +17,8 @@ void describeEverything() {
     describeEngine(registry);
     describeCore(registry);
     describeMapView(registry);
+    describePatches(registry);
+    describeResources(registry);
     describeUtilityLibrary(registry);
 }
 

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int largestWindowSide = 16384;
 
-RuntimePlatform platformNamed(const std::string& name) {
-    if (name == "windows") {
-        return RuntimePlatform::WindowsPlayer;
-    }
-    return name == "android" ? RuntimePlatform::Android : RuntimePlatform::IPhonePlayer;
-}
-
 void readSize(const std::string& text, ApplicationFacts& facts) {
     const std::vector<std::string> sides = split(text, "x");
     facts.windowWidth = tryParseInt(sides.front()).value_or(0);
@@ -51,6 +44,13 @@ void settleFolders(ApplicationFacts& facts) {
 }
 
 }  // namespace
+
+RuntimePlatform platformNamed(const std::string& name) {
+    if (name == "windows") {
+        return RuntimePlatform::WindowsPlayer;
+    }
+    return name == "android" ? RuntimePlatform::Android : RuntimePlatform::IPhonePlayer;
+}
 
 Options parseOptions(int argumentCount, const char* const* arguments) {
     Options options{.facts = Application::facts()};

@@ -20,4 +20,7 @@ struct Options {
 /// Throws an ArgumentError of one clear line.
 Options parseOptions(int argumentCount, const char* const* arguments);
 
+/// For "windows", "android" or "ios".
+RuntimePlatform platformNamed(const std::string& name);
+
 }  // namespace hollin

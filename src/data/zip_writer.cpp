@@ -13,6 +13,7 @@ using namespace ZipFormat;
 using Buffer = std::vector<std::uint8_t>;
 
 constexpr int formatVersion = 20;
+constexpr int utf8NameFlag = 0x800;
 constexpr std::uint32_t earliestTime = 0x0021'0000;  // 1 January 1980.
 
 void putNumber(Buffer& buffer, std::uint64_t number, int width) {
@@ -48,7 +49,7 @@ Buffer deflateAll(ByteView content, int level) {
 Buffer describeEntry(std::string_view name, ByteView content, ByteView packed) {
     Buffer fields;
     putNumber(fields, formatVersion, 2);
-    putNumber(fields, 0, 2);  // No flags.
+    putNumber(fields, std::ranges::any_of(viewOf(name), [](int byte) { return byte > 0x7F; }) ? utf8NameFlag : 0, 2);
     putNumber(fields, deflated, 2);
     putNumber(fields, earliestTime, 4);
     putNumber(fields, crc32_z(0, content.data(), content.size()), 4);
@@ -61,33 +62,44 @@ Buffer describeEntry(std::string_view name, ByteView content, ByteView packed) {
 
 }  // namespace
 
-Bytes zipOneEntry(std::string_view name, ByteView content, int level) {
-    const Buffer packed = deflateAll(content, level);
-    const Buffer fields = describeEntry(name, content, packed);
-
+Bytes zipEntries(std::span<const ZipEntry> entries, int level) {
     Buffer archive;
-    putNumber(archive, entrySignature, 4);
-    putBytes(archive, fields);
-    putBytes(archive, viewOf(name));
-    putBytes(archive, packed);
+    Buffer directory;
+    for (const auto& [name, content] : entries) {
+        const Buffer packed = deflateAll(content, level);
+        const Buffer fields = describeEntry(name, content, packed);
+
+        putNumber(directory, directorySignature, 4);
+        putNumber(directory, formatVersion, 2);
+        putBytes(directory, fields);
+        putNumber(directory, 0, 10);  // No comment, the first disk, no attributes.
+        putNumber(directory, archive.size(), 4);
+        putBytes(directory, viewOf(name));
+
+        putNumber(archive, entrySignature, 4);
+        putBytes(archive, fields);
+        putBytes(archive, viewOf(name));
+        putBytes(archive, packed);
+    }
+    if (entries.size() >= UINT16_MAX || archive.size() + directory.size() >= INT32_MAX) {
+        throw IoError("too much for one zip archive");
+    }
 
     const std::size_t directoryStart = archive.size();
-    putNumber(archive, directorySignature, 4);
-    putNumber(archive, formatVersion, 2);
-    putBytes(archive, fields);
-    putNumber(archive, 0, 10);  // No comment, the first disk, no attributes.
-    putNumber(archive, 0, 4);   // Where the entry starts.
-    putBytes(archive, viewOf(name));
-    const std::size_t directorySize = archive.size() - directoryStart;
-
+    putBytes(archive, directory);
     putNumber(archive, endSignature, 4);
-    putNumber(archive, 0, 4);  // One disk,
-    putNumber(archive, 1, 2);  // with one entry on it
-    putNumber(archive, 1, 2);  // and one in all.
-    putNumber(archive, directorySize, 4);
+    putNumber(archive, 0, 4);  // One disk, with all the entries on it.
+    putNumber(archive, entries.size(), 2);
+    putNumber(archive, entries.size(), 2);
+    putNumber(archive, directory.size(), 4);
     putNumber(archive, directoryStart, 4);
     putNumber(archive, 0, 2);  // No comment.
     return archive;
+}
+
+Bytes zipOneEntry(std::string_view name, ByteView content, int level) {
+    const ZipEntry entry{name, content};
+    return zipEntries({&entry, 1}, level);
 }
 
 }  // namespace hollin

@@ -6,7 +6,13 @@
 
 namespace hollin {
 
-/// A zip archive with one deflated entry, whose name is ASCII. `level` goes from 1 (fastest) to 9.
+struct ZipEntry {
+    std::string_view name;
+    ByteView content;
+};
+
+/// A zip archive of deflated entries, the same whenever it is made. `level` goes from 1 (fastest) to 9.
+Bytes zipEntries(std::span<const ZipEntry> entries, int level);
 Bytes zipOneEntry(std::string_view name, ByteView content, int level);
 
 }  // namespace hollin

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "base/bytes.h"
+#include "engine/scene/routine.h"
 
-// Checks for what a server, a list or an archive supplies. Each failure is a FormatError.
+// Checks for what a server, a list or an archive supplies. What is refused is a FormatError.
 
 namespace hollin {
 
@@ -12,6 +13,9 @@ class ByteStream;
 
 /// The content of a container, or `data` itself when it is none.
 Bytes unwrapped(const Bytes& data, const std::string& name);
+
+/// Replaces an LZMA container by its content, or by null when it is damaged. Other data stays as it is.
+Routine unpackOnWorker(Bytes& data);
 
 /// Refuses a name that could lead out of the folder it is joined to.
 void requireSafeName(const std::string& name);

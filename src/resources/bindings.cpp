@@ -1,0 +1,67 @@
+#include "binding/registry.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "resources/resource_manager.h"
+#include "resources/shader_list.h"
+
+namespace hollin {
+
+void describeBundleManager(Registry& registry);
+void describeUpdaters(Registry& registry);
+
+namespace {
+
+/// The type makes no difference to what is loaded.
+std::shared_ptr<Object> loadWithType(const std::string& path, Any, bool cachePrefab) {
+    return ResourceManager::Load(path, cachePrefab);
+}
+
+void describeResourceManager(Registry& registry) {
+    using Manager = ResourceManager;
+    registry.statics<Manager>("ResourceManager")
+        .function<&Manager::Load>("Load")
+        .function<&loadWithType>("Load")
+        .function<&Manager::LoadGO>("LoadGO")
+        .defaults(false, false)
+        .function<&Manager::LoadAsync>("LoadAsync")
+        .defaults(false)
+        .function<&Manager::getSprite>("getSprite")
+        .function<&Manager::getResSprite>("getResSprite")
+        .function<overload<const std::string&>(&Manager::getPrefab)>("getPrefab")
+        .function<overload<const std::string&, Handle<SceneObject>>(&Manager::getPrefab)>("getPrefab")
+        .function<&Manager::loadMaterial>("loadMaterial")
+        .function<&Manager::GetPrefabCacheSize>("GetPrefabCacheSize")
+        .function<&Manager::RemovePrefabCache>("RemovePrefabCache")
+        .function<&Manager::RemovePrefabCache2>("RemovePrefabCache2")
+        .function<&Manager::ClearCache>("ClearCache")
+        .function<&Manager::DealFileName>("DealFileName")
+        .function<&Manager::ReadFileFromCachePath>("ReadFileFromCachePath")
+        .function<&Manager::SaveFileToCachePath>("SaveFileToCachePath")
+        .function<&Manager::RemoveFileFromCachePath>("RemoveFileFromCachePath")
+        .function<&Manager::ReadFileFromApp>("ReadFileFromApp")
+        .function<&Manager::FindResource>("FindResource")
+        .function<&Manager::LoadLuaFileContent>("LoadLuaFileContent")
+        .function<&Manager::GetPlatFilePath>("GetPlatFilePath")
+        .function<&Manager::RequestImage>("RequestImage")
+        .function<&Manager::DestroyAllRequestImage>("DestroyAllRequestImage")
+        .function<&Manager::LoadOptResVersion>("LoadOptResVersion")
+        .function<&Manager::SaveOptResVersion>("SaveOptResVersion")
+        .function<&Manager::checkOptionalFile>("checkOptionalFile")
+        .function<&Manager::doRequestRes>("doRequestRes")
+        .defaults(0)
+        .function<&Manager::requestRes>("requestRes")
+        .defaults(0);
+}
+
+}  // namespace
+
+void describeResources(Registry& registry) {
+    registry.component<ShaderList>("ShaderList").field<&ShaderList::shaders>("shaders");
+    describeResourceManager(registry);
+    describeBundleManager(registry);
+    describeUpdaters(registry);
+}
+
+}  // namespace hollin

@@ -1,0 +1,67 @@
+#include "core/game_main.h"
+#include "data/tool_utils.h"
+#include "diagnostics/slog.h"
+#include "resources/asset_bundle_updator.h"
+#include "resources/asset_file_manager.h"
+#include "resources/file_step.h"
+#include "resources/run_status.h"
+
+namespace hollin {
+namespace {
+
+constexpr int downloadFailed = -2;
+
+}  // namespace
+
+void AssetBundleUpdator::DoDownloadAsync() {
+    GameMain::instance->startRoutine(DoDownload());
+}
+
+Routine AssetBundleUpdator::DoDownload() {
+    RunGuard run(updateStatus, downloadFailed);
+    if (!ops) {
+        throw StateError("there is nothing to download without a successful update check");
+    }
+    for (int index = 0; index < ops.size(); ++index) {
+        if (ops[index] == "delete") {
+            AssetFileManager::versionsTable.remove(opPaths[index]);
+            SLog::info(concat("delete ", opPaths[index], " ok"));
+            continue;
+        }
+        bool stored = false;
+        co_await DoDownload2(index, stored);
+        if (!stored) {
+            run.finish(updateStatus < 0 ? updateStatus : downloadFailed);
+            co_return;
+        }
+    }
+    SaveVersions();
+    SLog::info("download over");
+    clearOperations();
+    run.finish(1);
+}
+
+Routine AssetBundleUpdator::DoDownload2(int index, bool& stored) {
+    const std::string path = opPaths[index];
+    const std::string md5 = opMd5s[index];
+    std::optional<FileStep> step(std::in_place, downloadURL + serverPathOf(path), path, md5);
+    co_await step->run();
+    if (!step->isStored() && !altDownloadURL.empty()) {
+        step.emplace(altDownloadURL + serverPathOf(path), path, md5);
+        co_await step->run();
+    }
+    stored = step->isStored();
+    if (!stored) {
+        step->reportFailure();
+    }
+}
+
+void AssetBundleUpdator::onUpdateFailed(const std::string& file, const std::string& dataFile) {
+    AssetFileManager::versionsTable.remove(file);
+    // When this throws, the stored list still vouches for the old file, which must then stay.
+    SaveVersions();
+    ToolUtils::Delete(dataFile);
+    SavePendingChanges();
+}
+
+}  // namespace hollin
