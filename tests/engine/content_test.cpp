@@ -1,13 +1,16 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "binding/registry.h"
+#include "engine/assets/asset_references.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/text_asset.h"
 #include "engine/host/application.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "support/helpers.h"
+#include "support/pixels.h"
 #include "support/script.h"
 #include "support/zip_files.h"
 
@@ -68,6 +71,24 @@ TEST_F(Content, ReferencesReachOtherBundlesAndThenTheBuiltInResources) {
     EXPECT_EQ(textIn(bundleOf("first", user))->text(), "built in");
     const auto shared = bundleOf("shared", {{"shared.txt", "bundled"}});
     EXPECT_EQ(textIn(bundleOf("second", user)), shared->load("shared"));
+}
+
+TEST_F(Content, AnAtlasThatIsNowhereIsAskedForOnce) {
+    std::vector<std::string> asked;
+    atlasRequested().add([&](const std::string& name, const AtlasReply& reply) {
+        asked.push_back(name);
+        const ZipEntries art = {{"icons.png", std::string(textOf(fourColorPicture().encodePng()))},
+                                {"icons.spriteatlas", R"({"texture": "icons", "sprites": [{"name": "coin"}]})"}};
+        reply(bundleOf("art", art)->load(name));
+    });
+    const std::string coin =
+        R"({"components": [{"type": "SpriteRenderer", "sprite": {"asset": "icons", "sprite": "coin"}}]})";
+    const auto bundle = bundleOf("user", {{"a.prefab", coin}, {"b.prefab", coin}});
+
+    for (const auto& object : bundle->loadAll<SceneObject>()) {
+        EXPECT_EQ(required(object->getComponent<SpriteRenderer>()->sprite()).name(), "coin");
+    }
+    EXPECT_THAT(asked, ElementsAre("icons"));
 }
 
 TEST_F(Content, UnloadingDestroysTheLoadedObjectsOnlyWhenAsked) {

@@ -1,6 +1,11 @@
 #include "binding/registry.h"
 #include "engine/media/audio_listener.h"
 #include "engine/media/audio_source.h"
+#include "engine/media/video_clip.h"
+#include "engine/media/video_player.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_2d.h"
 
 namespace hollin {
 namespace {
@@ -32,10 +37,41 @@ void describeSound(Registry& registry) {
         .defaults(1);
 }
 
+void describeVideo(Registry& registry) {
+    registry.enumeration<VideoRenderMode>("QuarlEngine.VideoRenderMode",
+                                          {{"CameraFarPlane", VideoRenderMode::CameraFarPlane},
+                                           {"CameraNearPlane", VideoRenderMode::CameraNearPlane},
+                                           {"RenderTexture", VideoRenderMode::RenderTexture},
+                                           {"TextureOnly", VideoRenderMode::TextureOnly}});
+    registry.object<VideoClip, Asset>("QuarlEngine.VideoClip");
+    registry.component<VideoPlayer>("QuarlEngine.VideoPlayer")
+        .field<&VideoPlayer::clip, &VideoPlayer::setClip>("clip")
+        .field<&VideoPlayer::url, &VideoPlayer::setUrl>("url")
+        .field<&VideoPlayer::playOnAwake>("playOnAwake")
+        .field<&VideoPlayer::isLooping>("isLooping")
+        .field<&VideoPlayer::volume>("volume")
+        .field<&VideoPlayer::renderMode>("renderMode")
+        .field<&VideoPlayer::targetCamera>("targetCamera")
+        .field<&VideoPlayer::targetTexture>("targetTexture")
+        .property<&VideoPlayer::isPrepared>("isPrepared")
+        .property<&VideoPlayer::isPlaying>("isPlaying")
+        .property<&VideoPlayer::time>("time")
+        .property<&VideoPlayer::length>("length")
+        .property<&VideoPlayer::texture>("texture")
+        .event<&VideoPlayer::prepareCompleted>("prepareCompleted")
+        .event<&VideoPlayer::loopPointReached>("loopPointReached")
+        .event<&VideoPlayer::errorReceived>("errorReceived")
+        .function<&VideoPlayer::prepare>("Prepare")
+        .function<&VideoPlayer::play>("Play")
+        .function<&VideoPlayer::pause>("Pause")
+        .function<&VideoPlayer::stop>("Stop");
+}
+
 }  // namespace
 
 void describeMedia(Registry& registry) {
     describeSound(registry);
+    describeVideo(registry);
 }
 
 }  // namespace hollin

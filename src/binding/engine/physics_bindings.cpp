@@ -2,6 +2,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
 
 namespace hollin {
 namespace {
@@ -28,6 +29,14 @@ Array<Raycast> sphereCastAll(Ray ray, float radius, float maxDistance, int layer
 
 void describeColliders(Registry& registry) {
     registry.component<Collider>("QuarlEngine.Collider").property<&Collider::bounds>("bounds");
+    registry.component<BoxCollider, Collider>("QuarlEngine.BoxCollider")
+        .field<&BoxCollider::center, &BoxCollider::setCenter>("center")
+        .field<&BoxCollider::size, &BoxCollider::setSize>("size");
+    registry.component<SphereCollider, Collider>("QuarlEngine.SphereCollider")
+        .field<&SphereCollider::center, &SphereCollider::setCenter>("center")
+        .field<&SphereCollider::radius, &SphereCollider::setRadius>("radius");
+    registry.component<MeshCollider, Collider>("QuarlEngine.MeshCollider")
+        .field<&MeshCollider::sharedMesh, &MeshCollider::setSharedMesh>("sharedMesh");
     registry.component<Rigidbody>("QuarlEngine.Rigidbody")
         .property<&Rigidbody::position, &Rigidbody::setPosition>("position")
         .property<&Rigidbody::rotation, &Rigidbody::setRotation>("rotation");

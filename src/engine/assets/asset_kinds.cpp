@@ -3,6 +3,7 @@
 #include "engine/assets/template_loader.h"
 #include "engine/assets/text_asset.h"
 #include "engine/media/audio_clip.h"
+#include "engine/media/video_clip.h"
 #include "engine/render/art_files.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -34,6 +35,7 @@ std::span<const AssetKind> assetKinds() {
         {".png .jpg .jpeg", typeid(Sprite), loadSpriteFile},
 
         {".wav .mp3 .ogg .aac .m4a", typeid(AudioClip), loadFromBytes<AudioClip>},
+        {".mp4 .mov .webm", typeid(VideoClip), loadFromBytes<VideoClip>},
         {".txt .bytes .json .xml .csv .lua", typeid(TextAsset), loadFromBytes<TextAsset>},
     };
     return kinds;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/process_wide.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -129,6 +130,13 @@ Handle<SceneObject> createPrimitive(PrimitiveType type) {
     const Handle<SceneObject> object = SceneObject::create(std::string(shapeOf(type).name));
     object->addComponent<MeshFilter>()->setSharedMesh(primitiveMesh(type));
     object->addComponent<MeshRenderer>()->setSharedMaterial(Material::meshDefault());
+    if (type == PrimitiveType::Cube) {
+        object->addComponent<BoxCollider>();
+    } else if (type == PrimitiveType::Sphere) {
+        object->addComponent<SphereCollider>();
+    } else {
+        object->addComponent<MeshCollider>();
+    }
     return object;
 }
 
