@@ -86,7 +86,7 @@ TEST_F(Content, AnAtlasThatIsNowhereIsAskedForOnce) {
     const auto bundle = bundleOf("user", {{"a.prefab", coin}, {"b.prefab", coin}});
 
     for (const auto& object : bundle->loadAll<SceneObject>()) {
-        EXPECT_EQ(required(object->getComponent<SpriteRenderer>()->sprite()).name(), "coin");
+        EXPECT_EQ(required(object->getComponent<SpriteRenderer>()->sprite).name(), "coin");
     }
     EXPECT_THAT(asked, ElementsAre("icons"));
 }
