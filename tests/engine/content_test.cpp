@@ -83,7 +83,7 @@ TEST_F(Content, AnAtlasThatIsNowhereIsAskedForOnce) {
     });
     const std::string coin =
         R"({"components": [{"type": "SpriteRenderer", "sprite": {"asset": "icons", "sprite": "coin"}}]})";
-    const auto bundle = bundleOf("user", {{"a.prefab", coin}, {"b.prefab", coin}});
+    const auto bundle = bundleOf("screens", {{"a.prefab", coin}, {"b.prefab", coin}});
 
     for (const auto& object : bundle->loadAll<SceneObject>()) {
         EXPECT_EQ(required(object->getComponent<SpriteRenderer>()->sprite).name(), "coin");
