@@ -7,6 +7,7 @@ namespace hollin {
 
 // Each is defined in the bindings.cpp of its folder.
 void describeCore(Registry& registry);
+void describeData(Registry& registry);
 void describeMapView(Registry& registry);
 void describePatches(Registry& registry);
 void describeResources(Registry& registry);
@@ -16,6 +17,7 @@ void describeEverything() {
     Registry registry;
     describeEngine(registry);
     describeCore(registry);
+    describeData(registry);
     describeMapView(registry);
     describePatches(registry);
     describeResources(registry);

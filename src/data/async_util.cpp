@@ -3,9 +3,9 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "core/util.h"
 #include "data/lzma.h"
 #include "data/my_task.h"
-#include "data/simple_md5.h"
 #include "data/size_limits.h"
 #include "engine/host/log.h"
 
@@ -67,7 +67,7 @@ Routine AsyncUtil::MD5FileAsync(std::string path, Array<std::optional<std::strin
     }
     const Action work = [path, result] {
         try {
-            result[0] = SimpleMD5::md5(readFile(path));
+            result[0] = Util::md5file(path);
         } catch (const Error& error) {
             Log::error(fullTextOf(error));
         }

@@ -1,0 +1,115 @@
+#include "binding/registry.h"
+#include "data/array_holders.h"
+#include "data/bit_op.h"
+#include "data/package_file.h"
+#include "data/string_buffer.h"
+#include "data/user_prefs.h"
+
+namespace hollin {
+
+void describeByteStream(Registry& registry);
+void describeConnection(Registry& registry);
+
+namespace {
+
+template <class Holder>
+void describeHolder(Registry& registry, std::string_view name) {
+    registry.object<Holder>(name)
+        .template constructor<>()
+        .template constructor<int>()
+        .template property<&Holder::data>("data")
+        .template function<&Holder::length>("length")
+        .template indexer<&Holder::get, &Holder::set>();
+}
+
+std::string formatValues(std::string format, VariableArguments values) {
+    // The values come one by one, or as one native array.
+    auto* array = values.size() == 1 ? values[0].objectAs<Array<Any>::Storage>() : nullptr;
+    return StringBuffer::format(std::move(format), array ? Array<Any>(sharedOf(*array)) : Array<Any>(values));
+}
+
+void describeValueHolders(Registry& registry) {
+    describeHolder<ByteArray>(registry, "ByteArray");
+    describeHolder<ShortArray>(registry, "ShortArray");
+    describeHolder<IntArray>(registry, "IntArray");
+    describeHolder<FloatArray>(registry, "FloatArray");
+    describeHolder<StringArray>(registry, "StringArray");
+
+    registry.object<StringBuffer>("StringBuffer")
+        .constructor<int>()
+        .function<&StringBuffer::append>("append")
+        .function<&StringBuffer::appendInt>("appendInt")
+        .function<&StringBuffer::toString>("toString")
+        .function<&formatValues>("format");
+
+    registry.object<BitOp>("BitOp")
+        .constructor<>()
+        .function<&BitOp::lshift>("lshift")
+        .function<&BitOp::rshift>("rshift")
+        .function<&BitOp::band>("band")
+        .function<&BitOp::bor>("bor")
+        .function<&BitOp::bnot>("bnot");
+}
+
+void describePackageFile(Registry& registry) {
+    registry.object<PackageFileItem>("PackageFileItem")
+        .constructor<>()
+        .property<&PackageFileItem::name>("name")
+        .property<&PackageFileItem::data>("data");
+
+    registry.object<PackageFile>("PackageFile")
+        .constructor<>()
+        .property<&PackageFile::name>("name")
+        .property<&PackageFile::version>("version")
+        .property<&PackageFile::files>("files")
+        .property<&PackageFile::fileMap>("fileMap")
+        .function<overload<const std::string&>(&PackageFile::Load)>("Load")
+        .function<overload<Bytes>(&PackageFile::Load)>("Load")
+        .function<&PackageFile::Load2>("Load2")
+        .function<&PackageFile::LoadFromApp>("LoadFromApp")
+        .function<&PackageFile::GetBytes>("GetBytes")
+        .function<overload<const std::string&>(&PackageFile::Save)>("Save")
+        .function<&PackageFile::GetFiles>("GetFiles")
+        .function<&PackageFile::GetFileCount>("GetFileCount")
+        .function<&PackageFile::GetFile>("GetFile")
+        .function<&PackageFile::FindFile>("FindFile")
+        .function<&PackageFile::AddFile>("AddFile")
+        .function<&PackageFile::RemoveFile>("RemoveFile");
+}
+
+void describeUserPrefs(Registry& registry) {
+    registry.object<UserPrefs>("UserPrefs")
+        .constructor<>()
+        .constructor<const std::string&>()
+        .function<overload<>(&UserPrefs::Exist)>("Exist")
+        .function<overload<const std::string&>(&UserPrefs::Exist)>("Exist")
+        .function<&UserPrefs::Load>("Load")
+        .function<&UserPrefs::Save>("Save")
+        .function<&UserPrefs::HasKey>("HasKey")
+        .function<&UserPrefs::DeleteKey>("DeleteKey")
+        .function<&UserPrefs::DeleteAll>("DeleteAll")
+        .function<&UserPrefs::GetString>("GetString")
+        .defaults(nullptr)
+        .function<&UserPrefs::GetInt>("GetInt")
+        .defaults(0)
+        .function<&UserPrefs::GetFloat>("GetFloat")
+        .defaults(0)
+        .function<&UserPrefs::GetIntArr>("GetIntArr")
+        .function<&UserPrefs::SetString>("SetString")
+        .function<&UserPrefs::SetInt>("SetInt")
+        .function<&UserPrefs::SetFloat>("SetFloat")
+        .function<&UserPrefs::SetIntArray>("SetIntArray")
+        .function<&UserPrefs::SetFloatArray>("SetFloatArray");
+}
+
+}  // namespace
+
+void describeData(Registry& registry) {
+    describeByteStream(registry);
+    describeValueHolders(registry);
+    describePackageFile(registry);
+    describeUserPrefs(registry);
+    describeConnection(registry);
+}
+
+}  // namespace hollin

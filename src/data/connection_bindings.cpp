@@ -1,0 +1,118 @@
+#include "binding/registry.h"
+#include "data/ua_connection.h"
+#include "data/ua_segment.h"
+
+namespace hollin {
+namespace {
+
+void describeWrites(ClassBuilder<UASegment> type) {
+    type.function<&UASegment::writeString>("writeString")
+        .function<&UASegment::writeStrings>("writeStrings")
+        .function<overload<const ByteArray&>(&UASegment::writeBytes)>("writeBytes")
+        .function<overload<const Bytes&, int, int>(&UASegment::writeBytes)>("writeBytes")
+        .function<&UASegment::writeByte>("writeByte")
+        .function<&UASegment::writeBoolean>("writeBoolean")
+        .function<&UASegment::writeShort>("writeShort")
+        .function<&UASegment::writeInt>("writeInt")
+        .function<&UASegment::writeLong>("writeLong")
+        .function<&UASegment::writeFloat>("writeFloat")
+        .function<&UASegment::writeVector3>("writeVector3")
+        .function<&UASegment::writeShorts>("writeShorts")
+        .function<&UASegment::writeInts>("writeInts")
+        .function<&UASegment::writeFloats>("writeFloats")
+        .function<&UASegment::writeLongs>("writeLongs");
+}
+
+void describeReads(ClassBuilder<UASegment> type) {
+    type.function<&UASegment::readString>("readString")
+        .function<&UASegment::readStrings>("readStrings")
+        .function<&UASegment::getBytes>("getBytes")
+        .function<&UASegment::readBytes>("readBytes")
+        .function<&UASegment::readByte>("readByte")
+        .function<&UASegment::readUnsignedByte>("readUnsignedByte")
+        .function<&UASegment::readBoolean>("readBoolean")
+        .function<&UASegment::readShort>("readShort")
+        .function<&UASegment::readUnsignedShort>("readUnsignedShort")
+        .function<&UASegment::readInt>("readInt")
+        .function<&UASegment::readLong>("readLong")
+        .function<&UASegment::readLongVal>("readLongVal")
+        .function<&UASegment::readFloat>("readFloat")
+        .function<&UASegment::readVector3>("readVector3")
+        .function<&UASegment::readShorts>("readShorts")
+        .function<&UASegment::readInts>("readInts")
+        .function<&UASegment::readFloats>("readFloats")
+        .function<&UASegment::readLongs>("readLongs");
+}
+
+std::int64_t nextSegmentId() {
+    return UASegment::cur_sid;
+}
+
+void setNextSegmentId(std::int64_t id) {
+    UASegment::cur_sid = id;
+}
+
+void describeSegment(Registry& registry) {
+    ClassBuilder<UASegment> type = registry.object<UASegment>("UASegment");
+    type.constructor<std::int16_t>()
+        .constructor<std::int16_t, bool>()
+        .constructor<std::int16_t, Bytes>()
+        .staticProperty<&nextSegmentId, &setNextSegmentId>("cur_sid")
+        .property<&UASegment::id>("id")
+        .property<&UASegment::data>("data")
+        .property<&UASegment::opCode>("opCode")
+        .property<&UASegment::seiral>("seiral")
+        .property<&UASegment::handled>("handled")
+        .property<&UASegment::isEncrypted>("isEncrypted")
+        .function<&UASegment::getOpCode>("type")
+        .function<&UASegment::getOpCode>("getOpCode")
+        .function<&UASegment::setHandled>("setHandled")
+        .defaults(true)
+        .function<&UASegment::isHandled>("isHandled")
+        .function<&UASegment::getData>("getData")
+        .function<&UASegment::reset>("reset")
+        .function<&UASegment::getDataIntoBytes>("getDataIntoBytes")
+        .function<&UASegment::setDataFromBytes>("setDataFromBytes")
+        .function<&UASegment::encrypt>("encrypt")
+        .function<&UASegment::dencrypt>("dencrypt")
+        .function<&UASegment::sendPacket>("sendPacket");
+    for (const char* name : {"TimeSinceStart", "MicroSecond"}) {
+        type.function<&UASegment::TimeSinceStart>(name);
+        type.function<[](UASegment&) { return UASegment::TimeSinceStart(); }>(name);
+    }
+    describeWrites(type);
+    describeReads(type);
+}
+
+bool usesEncryption(UAConnection& self) {
+    return self.useEncryption;
+}
+
+void setUseEncryption(UAConnection& self, bool value) {
+    self.useEncryption = value;
+}
+
+}  // namespace
+
+void describeConnection(Registry& registry) {
+    describeSegment(registry);
+    registry.object<UAConnection>("UAConnection")
+        .constructor<>()
+        .constant("EVENT_CONNECT_SUCC", UAConnection::EVENT_CONNECT_SUCC)
+        .constant("EVENT_CONNECT_FAILED", UAConnection::EVENT_CONNECT_FAILED)
+        .constant("EVENT_DISCONNECTED", UAConnection::EVENT_DISCONNECTED)
+        .constant("EVENT_RECONNECTED_SUCC", UAConnection::EVENT_RECONNECTED_SUCC)
+        .constant("EVENT_RECONNECTED_EXPIRED", UAConnection::EVENT_RECONNECTED_EXPIRED)
+        .staticProperty<&UAConnection::s_lastConn, &UAConnection::setLastConn>("s_lastConn")
+        .property<&usesEncryption, &setUseEncryption>("useEncryption")
+        .property<&UAConnection::id>("id")
+        .function<&UAConnection::connect>("connect")
+        .function<&UAConnection::isReady>("isReady")
+        .function<overload<>(&UAConnection::disconnect)>("disconnect")
+        .function<&UAConnection::getNextPacket>("getNextPacket")
+        .function<&UAConnection::getNextEvent>("getNextEvent")
+        .function<&UAConnection::sendRequest>("sendRequest")
+        .function<&UAConnection::addSegment>("addSegment");
+}
+
+}  // namespace hollin

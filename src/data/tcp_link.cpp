@@ -1,0 +1,232 @@
+#include "data/tcp_link.h"
+
+#include <pthread.h>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <thread>
+
+#include "base/format.h"
+#include "base/process_wide.h"
+#include "engine/host/log.h"
+#include "engine/scene/frame_loop.h"
+
+namespace hollin {
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+constexpr std::size_t RECEIVE_BUFFER_SIZE = 65'536;
+
+/// How long a closed link waits for the other side to take its last bytes.
+constexpr auto lingerTime = 30s;
+
+constexpr int lastCompletions = 100;
+
+class NetworkThread {
+public:
+    NetworkThread() : thread_([this] { run(); }) {
+        FrameLoop::atShutDown([this] { stop(); });
+    }
+
+    asio::io_context context{1};
+
+private:
+    void run() {
+        pthread_setname_np(pthread_self(), "network");
+        const auto keepRunning = asio::make_work_guard(context);
+        while (!context.stopped()) {
+            runGuarded([this] { context.run(); });
+        }
+        // What was sent just before the quit still reaches the system, but no peer can make us wait.
+        context.restart();
+        for (int left = lastCompletions; left > 0 && context.poll_one() > 0;) {
+            --left;
+        }
+    }
+
+    void stop() {
+        asio::post(context, [this] { context.stop(); });
+        thread_.join();
+    }
+
+    std::thread thread_;
+};
+
+std::string nameOf(const asio::error_code& error) {
+    const std::pair<asio::error::basic_errors, const char*> names[] = {
+        {asio::error::connection_reset, "ConnectionReset"},
+        {asio::error::connection_aborted, "ConnectionAborted"},
+        {asio::error::broken_pipe, "Shutdown"},
+        {asio::error::timed_out, "TimedOut"},
+        {asio::error::not_connected, "NotConnected"},
+        {asio::error::network_down, "NetworkDown"},
+        {asio::error::network_reset, "NetworkReset"},
+        {asio::error::network_unreachable, "NetworkUnreachable"},
+        {asio::error::host_unreachable, "HostUnreachable"},
+    };
+    for (const auto& [code, name] : names) {
+        if (error == code) {
+            return name;
+        }
+    }
+    return error.message();
+}
+
+/// All that changes belongs to the network thread, and each completion keeps the link alive.
+class AsioLink final : public TcpLink, public std::enable_shared_from_this<AsioLink> {
+public:
+    AsioLink(asio::io_context& context, tcp::endpoint remote, std::weak_ptr<Listener> listener)
+        : context_(context), remote_(remote), listener_(std::move(listener)), socket_(context), linger_(context) {}
+
+    void start() {
+        asio::post(context_, [self = shared_from_this()] { self->connect(); });
+    }
+
+    std::string remoteAddress() const override { return concat(remote_.address().to_string(), ":", remote_.port()); }
+
+    void send(std::vector<std::uint8_t> bytes) override {
+        asio::post(context_, [self = shared_from_this(), bytes = std::move(bytes)]() mutable {
+            self->queued_.push_back(std::move(bytes));
+            self->writeNext();
+        });
+    }
+
+    void close() override {
+        asio::post(context_, [self = shared_from_this()] { self->beginClosing(); });
+    }
+
+private:
+    void tell(auto message, const auto&... arguments) {
+        if (const std::shared_ptr<Listener> listener = listener_.lock()) {
+            ((*listener).*message)(*this, arguments...);
+        } else {
+            beginClosing();
+        }
+    }
+
+    void connect() {
+        socket_.async_connect(remote_, [this, self = shared_from_this()](asio::error_code error) {
+            if (!error) {
+                socket_.set_option(tcp::no_delay(true), error);
+            }
+            if (error) {
+                release();
+                tell(&Listener::onConnectFailed);
+                return;
+            }
+            isConnected_ = true;
+            tell(&Listener::onConnected);
+            readNext();
+        });
+    }
+
+    void readNext() {
+        const auto completion = [this, self = shared_from_this()](const asio::error_code& error, std::size_t count) {
+            if (error == asio::error::eof) {
+                hasRemoteEnded_ = true;
+                tell(&Listener::onEnded);
+                close();
+            } else if (error) {
+                fail(Operation::Receive, error);
+            } else {
+                tell(&Listener::onReceived, ByteView(receiveBuffer_).first(count));
+                readNext();
+            }
+        };
+        socket_.async_read_some(asio::buffer(receiveBuffer_), completion);
+    }
+
+    /// One write is in flight at a time, since two could interleave. It takes all that has queued up meanwhile.
+    void writeNext() {
+        if (!writing_.empty() || !socket_.is_open()) {
+            return;
+        }
+        if (queued_.empty()) {
+            if (isClosing_) {
+                endSending();
+            }
+            return;
+        }
+        writing_.swap(queued_);
+        std::vector<asio::const_buffer> buffers;
+        for (const std::vector<std::uint8_t>& bytes : writing_) {
+            buffers.push_back(asio::buffer(bytes));
+        }
+        const auto completion = [this, self = shared_from_this()](const asio::error_code& error, std::size_t) {
+            writing_.clear();
+            error ? fail(Operation::Send, error) : writeNext();
+        };
+        asio::async_write(socket_, buffers, completion);
+    }
+
+    void beginClosing() {
+        listener_.reset();
+        if (!isConnected_) {
+            release();
+            return;
+        }
+        if (!std::exchange(isClosing_, true)) {
+            linger_.expires_after(lingerTime);
+            linger_.async_wait([this, self = shared_from_this()](const asio::error_code&) { release(); });
+        }
+        writeNext();
+    }
+
+    /// Closing a socket with unread input resets the connection, and that discards what is still on its way. So reading
+    /// goes on, unheard, until the other side has closed too.
+    void endSending() {
+        asio::error_code error;
+        socket_.shutdown(tcp::socket::shutdown_send, error);
+        if (error || hasRemoteEnded_) {
+            release();
+        }
+    }
+
+    void fail(Operation operation, const asio::error_code& error) {
+        release();
+        tell(&Listener::onFailed, operation, nameOf(error));
+        listener_.reset();
+    }
+
+    void release() {
+        asio::error_code ignored;
+        socket_.close(ignored);
+        linger_.cancel();
+        queued_.clear();
+        isConnected_ = false;
+    }
+
+    asio::io_context& context_;
+    const tcp::endpoint remote_;
+    std::weak_ptr<Listener> listener_;
+    tcp::socket socket_;
+    asio::steady_timer linger_;
+    std::array<std::uint8_t, RECEIVE_BUFFER_SIZE> receiveBuffer_;
+    std::vector<std::vector<std::uint8_t>> queued_;
+    std::vector<std::vector<std::uint8_t>> writing_;
+    bool isConnected_ = false;
+    bool isClosing_ = false;
+    bool hasRemoteEnded_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<TcpLink> TcpLink::open(const std::string& host, int port, std::weak_ptr<Listener> listener) {
+    asio::error_code error;
+    const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
+    if (error || !std::in_range<std::uint16_t>(port)) {
+        throw FormatError(concat("\"", host, ":", port, "\" is not an IPv4 address with a port"));
+    }
+    const tcp::endpoint remote(address, static_cast<std::uint16_t>(port));
+    const auto link = std::make_shared<AsioLink>(processWide<NetworkThread>().context, remote, std::move(listener));
+    link->start();
+    return link;
+}
+
+}  // namespace hollin

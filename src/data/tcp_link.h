@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+
+namespace hollin {
+
+/// One TCP socket, driven by the network thread, which starts with the first link and is joined at quit. Any thread may
+/// call a link; the calls return at once and take effect in their order. Nagle's algorithm is off.
+class TcpLink {
+public:
+    enum class Operation { Receive, Send };
+
+    /// Called on the network thread. A listener that is gone counts as `close`.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+
+        virtual void onConnected(TcpLink& link) = 0;
+        virtual void onConnectFailed(TcpLink& link) = 0;
+        virtual void onReceived(TcpLink& link, ByteView bytes) = 0;
+
+        /// The other side has closed.
+        virtual void onEnded(TcpLink& link) = 0;
+
+        /// `errorName` is such as "ConnectionReset".
+        virtual void onFailed(TcpLink& link, Operation operation, const std::string& errorName) = 0;
+    };
+
+    /// Begins to connect. Throws a FormatError unless `host` is an IPv4 address and `port` a port number.
+    static std::shared_ptr<TcpLink> open(const std::string& host, int port, std::weak_ptr<Listener> listener);
+
+    virtual ~TcpLink() = default;
+
+    /// "address:port".
+    virtual std::string remoteAddress() const = 0;
+
+    /// Queues the bytes behind those of earlier calls. Only once connected.
+    virtual void send(std::vector<std::uint8_t> bytes) = 0;
+
+    /// Abandons an attempt, or ends the link once what is queued has left. The listener hears no more after that.
+    virtual void close() = 0;
+};
+
+}  // namespace hollin
