@@ -1,0 +1,155 @@
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_2d.h"
+#include "engine/render/window.h"
+#include "engine/scene/scene_object.h"
+#include "figures.h"
+#include "support/helpers.h"
+#include "support/pixels.h"
+
+namespace hollin {
+namespace {
+
+constexpr int screenWidth = 1280;
+constexpr int screenHeight = 720;
+constexpr int quadCount = 500;
+constexpr float quadSide = 64;
+
+Rect placeOfQuad(int index, int frame) {
+    return {static_cast<float>((index * 97 + frame) % 1200), static_cast<float>((index * 53 + frame) % 640), quadSide,
+            quadSide};
+}
+
+/// One of the four cells of the texture.
+Rect cellOfQuad(int index, int frame) {
+    return {(index + frame) % 2 * 0.5f, index / 2 % 2 * 0.5f, 0.5f, 0.5f};
+}
+
+/// Tinted, blended quads in one call, written against OpenGL alone.
+class BareLoop {
+public:
+    explicit BareLoop(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {
+        addStage(GL_VERTEX_SHADER, R"(#version 300 es
+            layout(location = 0) in vec2 pixel; layout(location = 1) in vec2 cell; layout(location = 2) in vec4 tint;
+            out vec2 uv; out vec4 color;
+            void main() { uv = cell; color = tint; gl_Position = vec4(pixel / vec2(640, 360) - 1.0, 0, 1); })");
+        addStage(GL_FRAGMENT_SHADER, R"(#version 300 es
+            precision highp float; uniform sampler2D picture; in vec2 uv; in vec4 color; out vec4 fragment;
+            void main() { fragment = texture(picture, uv) * color; })");
+        glLinkProgram(program_);
+        glGenVertexArrays(1, &vertexArray_);
+        glBindVertexArray(vertexArray_);
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        addAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+        addAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        addAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    }
+
+    void add(Rect place, Rect cell) {
+        const auto corners = quadOf(place, cell);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            vertices_.push_back(corners[corner]);
+        }
+    }
+
+    void drawFrame() {
+        RenderTexture::screen().bindAsTarget();
+        glViewport(0, 0, screenWidth, screenHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(program_);
+        texture_->bind();
+        glBindVertexArray(vertexArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+        glFinish();
+        vertices_.clear();
+    }
+
+private:
+    void addStage(GLenum stage, const char* code) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &code, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program_, shader);
+    }
+
+    static void addAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    }
+
+    std::shared_ptr<Texture> texture_;
+    GLuint program_ = glCreateProgram();
+    GLuint vertexArray_ = 0;
+    GLuint buffer_ = 0;
+    std::vector<Vertex> vertices_;
+};
+
+/// Moves and changes its cell every frame through a material of its own, as a role does.
+class Wanderer : public Component {
+public:
+    int index = 0;
+    std::shared_ptr<Material> material;
+
+private:
+    void onUpdate() override {
+        ++frame_;
+        transform().setLocalPosition(withZ(placeOfQuad(index, frame_).center()));
+        material->setMainTextureOffset(cellOfQuad(index, frame_).min());
+    }
+
+    int frame_ = 0;
+};
+
+void addWanderer(int index, const std::shared_ptr<Texture>& texture) {
+    const Handle<SceneObject> quad = createPrimitive(PrimitiveType::Quad);
+    quad->transform().setLocalScale({quadSide, quadSide, 1});
+    const Handle<Wanderer> wanderer = quad->addComponent<Wanderer>();
+    wanderer->index = index;
+    wanderer->material = Material::withShader("Unlit/Transparent");
+    wanderer->material->setMainTexture(texture);
+    wanderer->material->setMainTextureScale({0.5f, 0.5f});
+    quad->getComponent<MeshRenderer>()->setMaterial(wanderer->material);
+}
+
+void drawEngineFrame() {
+    runFrames(1);
+    glFinish();
+}
+
+void measureFrame() {
+    addPixelCamera(screenWidth, screenHeight);
+    Window::open();
+    const auto texture = std::make_shared<Texture2D>(fourColorPicture(static_cast<int>(quadSide)));
+    for (int index = 0; index < quadCount; ++index) {
+        addWanderer(index, texture);
+    }
+    BareLoop bare(texture);
+    int frame = 0;
+    const Action drawBareFrame = [&] {
+        ++frame;
+        for (int index = 0; index < quadCount; ++index) {
+            bare.add(placeOfQuad(index, frame), cellOfQuad(index, frame));
+        }
+        bare.drawFrame();
+    };
+
+    report("Frame of 500 moving quads / bare OpenGL loop",
+           secondsPerCall(drawEngineFrame) / secondsPerCall(drawBareFrame), Goal::atMost(1.5));
+    report("Allocations in 10 such frames", allocationsOf([] { runFrames(10); }), Goal::atMost(0));
+}
+
+const Benchmark drawnFrame("drawn frame", measureFrame);
+
+}  // namespace
+}  // namespace hollin
