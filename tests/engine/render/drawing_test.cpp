@@ -257,12 +257,15 @@ void main() { fragment = vec4(texture(_Mask, uv * _Mask_ST.xy + _Mask_ST.zw).r *
 }
 
 TEST_F(Drawn, AShaderMayMoveItsVerticesAndAskForAnotherPass) {
-    addQuad({0, 0, 20, 10}, green)->material()->setShader(materialOfCode(R"(
+    addQuad({0, 0, 20, 10}, green)
+        ->material()
+        ->setShader(materialOfCode(R"(
 #pragma next "Unlit/Transparent"
 #pragma vertex
 vec3 displace(vec3 world) { return world + vec3(20.0, 10.0, 0.0); }
 #pragma fragment
-void main() { fragment = vec4(1.0, 0.0, 0.0, 1.0); })")->shader());
+void main() { fragment = vec4(1.0, 0.0, 0.0, 1.0); })")
+                        ->shader());
     EXPECT_THAT(cornersOf(drawnScreen()), ElementsAre(green, black, black, red));
 }
 

@@ -12,8 +12,9 @@ using namespace colors;
 
 /// Written by another encoder: red and green in the top row, blue and half-transparent white below.
 Bytes foreignPng() {
-    return fromHex("89504e470d0a1a0a0000000d494844520000000200000002080600000072b60d240000001349444154"
-"789c63f8cfc0f01f0c8134083400004949097828a0db770000000049454e44ae426082");
+    return fromHex(
+        "89504e470d0a1a0a0000000d494844520000000200000002080600000072b60d240000001349444154"
+        "789c63f8cfc0f01f0c8134083400004949097828a0db770000000049454e44ae426082");
 }
 
 TEST(Texture, DecodesPicturesWithRowZeroAtTheBottomAndEncodesThemBack) {
@@ -48,10 +49,14 @@ TEST(Texture, ReadsRawDataByItsFormatNumber) {
         const char* pixel;
         Color32 expected;
     } cases[] = {
-        {1, "44", {255, 255, 255, 0x44}},          {2, "23 41", {0x11, 0x22, 0x33, 0x44}},
-        {3, "11 22 33", {0x11, 0x22, 0x33, 255}},  {4, "11 22 33 44", {0x11, 0x22, 0x33, 0x44}},
-        {5, "44 11 22 33", {0x11, 0x22, 0x33, 0x44}}, {7, "10 f8", {255, 0, 132, 255}},
-        {13, "34 12", {0x11, 0x22, 0x33, 0x44}},   {14, "33 22 11 44", {0x11, 0x22, 0x33, 0x44}},
+        {1, "44", {255, 255, 255, 0x44}},
+        {2, "23 41", {0x11, 0x22, 0x33, 0x44}},
+        {3, "11 22 33", {0x11, 0x22, 0x33, 255}},
+        {4, "11 22 33 44", {0x11, 0x22, 0x33, 0x44}},
+        {5, "44 11 22 33", {0x11, 0x22, 0x33, 0x44}},
+        {7, "10 f8", {255, 0, 132, 255}},
+        {13, "34 12", {0x11, 0x22, 0x33, 0x44}},
+        {14, "33 22 11 44", {0x11, 0x22, 0x33, 0x44}},
     };
     for (const auto& c : cases) {
         Texture2D texture(1, 1, textureFormatOf(c.code));
