@@ -1,5 +1,6 @@
 #include "util/tools.h"
 
+#include "engine/input/input.h"
 #include "util/lasting_component.h"
 
 namespace hollin {
@@ -7,6 +8,10 @@ namespace hollin {
 Handle<Component> C_Tools::mono() {
     static Handle<MonoTools> instance;
     return lastingComponent(instance, "MonoTool");
+}
+
+Vector3 C_Tools::mousePosition() {
+    return Input::touchCount() > 0 ? withZ(Input::getTouch(0).position) : Input::mousePosition();
 }
 
 Handle<Component> Tools_Mono::mono() {
