@@ -12,6 +12,11 @@ void describeAssets(Registry& registry);
 void describeTweens(Registry& registry);
 void describePhysics(Registry& registry);
 void describeMedia(Registry& registry);
+void describeText(Registry& registry);
+void describeCanvases(Registry& registry);
+void describeGraphics(Registry& registry);
+void describeUiEvents(Registry& registry);
+void describeControls(Registry& registry);
 
 void describeEngine(Registry& registry) {
     describeValues(registry);
@@ -23,6 +28,11 @@ void describeEngine(Registry& registry) {
     describeTweens(registry);
     describePhysics(registry);
     describeMedia(registry);
+    describeText(registry);
+    describeCanvases(registry);
+    describeGraphics(registry);
+    describeUiEvents(registry);
+    describeControls(registry);
 }
 
 }  // namespace hollin

@@ -9,12 +9,17 @@
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/font.h"
 
 namespace hollin {
 namespace {
 
 std::shared_ptr<Object> loadPrefab(const AssetFile& file) {
     return sharedOf(*loadTemplate(file.path, textOf(file.content), file.references));
+}
+
+std::shared_ptr<Object> loadFont(const AssetFile& file) {
+    return std::make_shared<Font>(file.path, file.content);
 }
 
 template <class T>
@@ -33,6 +38,7 @@ std::span<const AssetKind> assetKinds() {
         {".mesh", typeid(Mesh), loadMeshFile},
         {".png .jpg .jpeg", typeid(Texture2D), loadTextureFile},
         {".png .jpg .jpeg", typeid(Sprite), loadSpriteFile},
+        {".ttf .otf .ttc", typeid(Font), loadFont},
 
         {".wav .mp3 .ogg .aac .m4a", typeid(AudioClip), loadFromBytes<AudioClip>},
         {".mp4 .mov .webm", typeid(VideoClip), loadFromBytes<VideoClip>},
