@@ -110,6 +110,7 @@ public:
     template <auto variable>
     ClassBuilder& event(std::string_view name) {
         using Access = EventAccess<variable>;
+        Access::name = {type_.name, std::string(name)};
         constexpr bool isStatic = isStaticVariable<variable>;
         type_.add(isStatic ? Role::StaticGetter : Role::Getter, name, {&Access::read, {}, true});
         type_.add(isStatic ? Role::StaticSetter : Role::Setter, name, {&Access::write, {}, true});
@@ -195,6 +196,8 @@ private:
 
     template <auto variable>
     struct EventAccess {
+        static inline EventName name;
+
         static auto& eventOf([[maybe_unused]] lua_State* lua) {
             if constexpr (isStaticVariable<variable>) {
                 return *variable;
@@ -203,10 +206,10 @@ private:
             }
         }
 
-        static int read(lua_State* lua) { return pushResult(lua, std::make_shared<EventField>(&eventOf(lua))); }
+        static int read(lua_State* lua) { return pushResult(lua, std::make_shared<EventField>(&eventOf(lua), name)); }
 
         static int write(lua_State* lua) {
-            applyEventChange(lua, lua_gettop(lua), eventOf(lua));
+            applyEventChange(lua, lua_gettop(lua), eventOf(lua), name);
             return 0;
         }
     };

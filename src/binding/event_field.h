@@ -7,10 +7,23 @@
 
 namespace hollin {
 
+/// Which event of which class a field is.
+struct EventName {
+    std::string type;
+    std::string member;
+
+    [[noreturn]] void throwMisuse() const {
+        throw StateError("The event '" + type + "." + member +
+                         "' can only appear on the left hand side of += or -= when used outside of the type '" + type +
+                         "'");
+    }
+};
+
 struct EventField final : AnyObject {
-    explicit EventField(const void* address) : event(address) {}
+    EventField(const void* address, const EventName& eventName) : event(address), name(eventName) {}
 
     const void* event;
+    const EventName& name;
 };
 
 struct EventChange final : AnyObject {
@@ -24,10 +37,10 @@ struct EventChange final : AnyObject {
 
 /// Applies the change at `index` to `event`.
 template <class... Arguments>
-void applyEventChange(lua_State* lua, int index, Event<Arguments...>& event) {
+void applyEventChange(lua_State* lua, int index, Event<Arguments...>& event, const EventName& name) {
     const auto* change = storageAt<EventChange>(lua, index);
     if (!change || change->event != &event) {
-        throw StateError("an event can only be changed by e = e + fn or e = e - fn");
+        name.throwMisuse();
     }
     pushValue(lua, change->listener);
     const auto listener = Convert<Callback<void(Arguments...)>>::get(lua, lua_gettop(lua));

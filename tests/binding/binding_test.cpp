@@ -178,8 +178,8 @@ TEST_F(Binding, FindsListenersByIdentityAndGuardsEventFields) {
         probe.Moved = probe.Moved - moved
         probe:move()
         expect(calls, 4)
-        fails("e = e + fn", function() probe.Moved = moved end)
-        fails("e = e + fn", function() probe.Moved:AddListener(moved) end)
+        fails("The event 'Probe.Moved' can only appear", function() probe.Moved = moved end)
+        fails("The event 'Probe.Moved' can only appear", function() probe.Moved:AddListener(moved) end)
 
         local counter = Tools.Counter.New()
         counter.rule = function(n) return n * 2 end

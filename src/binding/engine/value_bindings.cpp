@@ -18,8 +18,8 @@ std::shared_ptr<EventChange> changeOf(EventField& field, LuaFunction listener) {
     return std::make_shared<EventChange>(field, adds, std::move(listener));
 }
 
-void refuseEventUse(EventField&, Any) {
-    throw StateError("an event serves only in e = e + fn and e = e - fn");
+void refuseEventUse(EventField& field, Any) {
+    field.name.throwMisuse();
 }
 
 void describeBindingTypes(Registry& registry) {
