@@ -12,6 +12,7 @@ void describeMapView(Registry& registry);
 void describePatches(Registry& registry);
 void describeResources(Registry& registry);
 void describeUtilityLibrary(Registry& registry);
+void describeAgents(Registry& registry);
 
 void describeEverything() {
     Registry registry;
@@ -22,6 +23,7 @@ void describeEverything() {
     describePatches(registry);
     describeResources(registry);
     describeUtilityLibrary(registry);
+    describeAgents(registry);
 }
 
 }  // namespace hollin

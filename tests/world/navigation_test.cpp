@@ -1,0 +1,209 @@
+#include <limits>
+
+#include "support/helpers.h"
+#include "support/linear_navigation.h"
+#include "support/walk_maps.h"
+#include "world/navigation/g_map_data.h"
+#include "world/navigation/g_path.h"
+
+namespace hollin {
+namespace {
+
+using Route = LinearNavigation::Route;
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << toText(arg);
+    return distance(arg, Vector2{static_cast<float>(x), static_cast<float>(y)}) < 1e-4f;
+}
+
+std::optional<Route> routeOn(const GMapData& map, Vector2 start, Vector2 goal, float radius = 0.5f) {
+    GPath path;
+    return map.FindPath(path, start, goal, radius) ? std::optional(path.pathList.snapshot()) : std::nullopt;
+}
+
+int cellAt(const GMapData& map, Vector2 point) {
+    const GCell* cell = map.navMesh->findCell(point);
+    return cell ? cell->triangleId : -1;
+}
+
+const std::string fileHead = "deadbeef 00000002 00000003 3f800000 40000000";
+const std::string oneObstacle = "00000001 00000003 41000000 41000000 41200000 41000000 41000000 41200000";
+const std::string oneTriangle = "00000001 00000000 00000000 00000000 40800000 40800000 00000000";
+const std::string noLinks = "ffffffff ffffffff ffffffff";
+const std::string fileTail = "00000001 00000001 3f800000 3f800000 0002 00000004 00000006";
+
+TEST(WalkFile, LoadsEveryFieldAndWritesThemBack) {
+    const Bytes bytes = fromHex(fileHead + oneObstacle + oneTriangle + noLinks + fileTail);
+    const std::shared_ptr<GMapData> map = GMapData::load("town", bytes);
+    EXPECT_EQ(map, GMapData::curMapData);
+    EXPECT_THAT((std::array{map->rowCount, map->colCount, map->mapWidth, map->mapHeight}), ElementsAre(3, 2, 20, 14));
+    EXPECT_THAT(GMapData::canPassPoint, IsAt(1, 2));
+    EXPECT_FALSE(map->canPass(8.5f, 8.5f));
+    EXPECT_FALSE(map->CheckLOS({7, 9}, {8.5f, 9}));
+    EXPECT_EQ(cellAt(*map, {1, 1}), 0);
+    EXPECT_THAT(map->halfTransparentPolygons.at(0).points.snapshot(), ElementsAre(IsAt(1, 1)));
+    EXPECT_THAT(map->blackBlocks, testing::UnorderedElementsAre(4, 6));
+    EXPECT_NE(GMapData::load("town", bytes), map);
+    EXPECT_EQ(textOf(WalkFile::read(bytes).write()).substr(4), textOf(bytes).substr(4));
+}
+
+TEST(WalkFile, ABadFileFailsAndLeavesTheCurrentMap) {
+    LogRecorder log;
+    const std::shared_ptr<GMapData> endless = GMapData::load("nowhere", nullptr);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("未知地图:nowhere")));
+    EXPECT_EQ(endless->rowCount, 200);
+    EXPECT_FALSE(endless->canPass(1, 1));
+    EXPECT_EQ(routeOn(*endless, {1, 1}, {2, 2}), Route());
+
+    const struct {
+        std::string hex;
+        const char* error;
+    } cases[] = {
+        {fileHead + oneObstacle + "0000", "count=4"},
+        {fileHead + "7fffffff 7fffffff", "count="},
+        {fileHead + "00000000 fffffffe", "count -2"},
+        {"00000000 00000000 00000003", "3 by 0 blocks"},
+        {fileHead + "00000000 00000000 00000000 8000", "len=-32768"},
+        {fileHead + oneObstacle + oneTriangle + "00000001 ffffffff ffffffff" + fileTail, "ndex"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(errorOf([&] { GMapData::load("bad", fromHex(c.hex)); }), HasSubstr(c.error));
+    }
+    EXPECT_EQ(GMapData::curMapData, endless);
+    EXPECT_THAT(GMapData::canPassPoint, IsAt(0, 0));
+}
+
+TEST(GNavMesh, SkipsDegenerateTrianglesAndLinksByCorners) {
+    LogRecorder log;
+    const std::vector<GTriangle> triangles = {
+        {{0, 0}, {1, 1}, {0, 0}}, {{0, 0}, {1, 0}, {0, 1}}, {{1, 0}, {0, 1}, {1, 1}}};
+    GNavMesh mesh;
+    mesh.loadFromData(triangles, {});
+    EXPECT_THAT(log.messages(), ElementsAre("Warning, Face winding incorrect"));
+    EXPECT_EQ(mesh.getCell(0), nullptr);
+    GCell* lower = mesh.getCell(1);
+    GCell* upper = mesh.getCell(2);
+    EXPECT_THAT(lower->links, ElementsAre(nullptr, upper, nullptr));
+    EXPECT_THAT(upper->links, ElementsAre(lower, nullptr, nullptr));
+    EXPECT_EQ(mesh.findCell({0.5f, 0.5f}), lower);
+    EXPECT_EQ(mesh.findCell({0.5f, 0.5000005f}), lower);
+    EXPECT_EQ(mesh.findCell({0.5f, 0.500003f}), upper);
+    EXPECT_EQ(mesh.findCell({-1e-7f, 0.5f}), nullptr);
+}
+
+/// Random points, and the awkward ones: corners, midpoints of sides, and points beside corners or on a coarse grid.
+Vector2 pickPoint(const WalkFile& file, std::mt19937& random) {
+    const WalkFile::Triangle& triangle = file.triangles[random() % file.triangles.size()];
+    const Vector2 anywhere = randomPointOn(file, random);
+    const Vector2 nudge = Vector2{std::fmod(anywhere.x, 0.8f), std::fmod(anywhere.y, 0.8f)} - Vector2{0.4f, 0.4f};
+    const Vector2 choices[] = {anywhere,    anywhere * 1.1f - Vector2{3, 3}, {std::round(anywhere.x), std::round(anywhere.y)},
+                               triangle[0], (triangle[0] + triangle[1]) / 2, triangle[1] + nudge};
+    return choices[random() % std::size(choices)];
+}
+
+TEST(GNavMesh, QueriesEqualThoseOfLinearScans) {
+    for (const unsigned seed : {1, 2, 3}) {
+        const WalkFile file = irregularWalkMap(12 + 5 * seed, seed);
+        const GMapData map("seeded", file);
+        const LinearNavigation linear(file);
+        std::mt19937 random(seed);
+        for (int i = 0; i < 4000; ++i) {
+            const Vector2 a = pickPoint(file, random);
+            const Vector2 far = pickPoint(file, random);
+            const Vector2 ends[] = {far, lerp(a, far, 0.1f), {far.x, a.y}, {a.x, far.y}, {far.x, a.y + 0.07f}, a};
+            const Vector2 b = ends[i % std::size(ends)];
+            ASSERT_EQ(cellAt(map, a), linear.findCell(a)) << toText(a);
+            ASSERT_EQ(map.PointIsValid(a), map.isInMap(a) && !linear.isInObstacle(a)) << toText(a);
+            ASSERT_EQ(!map.navMesh->intersectContrains2(a, b), linear.sees(a, b)) << toText(a) << toText(b);
+        }
+    }
+}
+
+TEST(GNavMesh, RoutesEqualThoseOfAPlainSearch) {
+    // Even ground makes equal costs, and repeated way-points that send the search the other way round.
+    std::vector<Rect> pillars;
+    for (float i = 0; i < 9; ++i) {
+        pillars.push_back({1 + 2 * i, 1 + std::fmod(8 * i, 18.0f), 1, 1});
+    }
+    int detours = 0;
+    int failures = 0;
+    for (const WalkFile& file : {irregularWalkMap(14, 4), irregularWalkMap(24, 5), walkMapAround(3, 3, pillars)}) {
+        const GMapData map("seeded", file);
+        const LinearNavigation linear(file);
+        std::mt19937 random(1);
+        for (int i = 0; i < 300; ++i) {
+            const Vector2 start = pickPoint(file, random);
+            const Vector2 goal = pickPoint(file, random);
+            const float radius = i % 2 == 0 ? 0.5f : 0;
+            const std::optional<Route> route = routeOn(map, start, goal, radius);
+            ASSERT_EQ(route, linear.findPath(start, goal, radius)) << toText(start) << toText(goal) << radius;
+            detours += route && route->size() > 2;
+            failures += !route;
+        }
+    }
+    EXPECT_GT(detours, 100);
+    EXPECT_GT(failures, 50);
+}
+
+TEST(GNavMesh, SurvivesWildCoordinatesAndOneWayLinks) {
+    WalkFile file = irregularWalkMap(12, 6);
+    std::mt19937 random(1);
+    for (int i = 0; i < 60; ++i) {
+        file.links[random() % file.links.size()] = static_cast<int>(random() % file.triangles.size());
+    }
+    for (const float wild : {5.0f, 1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        file.obstacles.push_back({{wild, 1}, {2, -wild}});
+        file.triangles[7][1].y = wild;
+        const GMapData map("wild", file);
+        const LinearNavigation linear(file);
+        for (int i = 0; i < 100; ++i) {
+            const Vector2 start = randomPointOn(file, random);
+            const Vector2 goal = i % 4 == 0 ? Vector2{wild, 3} : randomPointOn(file, random);
+            EXPECT_LE(routeOn(map, start, goal).value_or(Route()).size(), file.triangles.size() + 1);
+            EXPECT_EQ(!map.navMesh->intersectContrains2(start, goal), linear.sees(start, goal));
+        }
+    }
+}
+
+TEST(GNavMesh, WayPointsKeepClearOfWallEnds) {
+    // Two triangles share a wall up from (5, 1), and a short obstacle stands between the start and that wall.
+    const auto routeThrough = [](float wallLength, float y) {
+        WalkFile file{.colCount = 2, .rowCount = 2, .obstacles = {{{4.8f, y - 0.05f}, {4.8f, y + 0.05f}}}};
+        file.triangles = {{{{0, 1}, {5, 1}, {5, 1 + wallLength}}}, {{{10, 1}, {5, 1}, {5, 1 + wallLength}}}};
+        file.linkTriangles();
+        return routeOn(GMapData("gate", file), {4, y}, {6, y}).value();
+    };
+    EXPECT_THAT(routeThrough(4, 3), ElementsAre(IsAt(5, 3), IsAt(6, 3)));
+    EXPECT_THAT(routeThrough(4, 1.3f), ElementsAre(IsAt(5, 1.5), IsAt(6, 1.3)));
+    EXPECT_THAT(routeThrough(0.4f, 1.1f), ElementsAre(IsAt(5, 1.2), IsAt(6, 1.1)));
+}
+
+TEST(GMapData, MovesPointsOffAndAlongObstacles) {
+    const std::shared_ptr<GMapData> map = GMapData::load("yard", walkMapAround(5, 5, {{10, 10, 4, 4}}).write());
+    EXPECT_FALSE(map->canPass(0, 5));
+    EXPECT_FALSE(map->canPass(33, 5));
+    EXPECT_TRUE(map->canPass(0.001f, 5));
+
+    EXPECT_THAT(routeOn(*map, {5, 12}, {10.3f, 12}).value(), ElementsAre(IsAt(9.8, 12)));
+    EXPECT_THAT(routeOn(*map, {5, 12}, {13.8f, 12}).value().back(), IsAt(14.3, 12.5));
+    EXPECT_EQ(routeOn(*map, {5, 12}, {12, 12}), std::nullopt);
+
+    EXPECT_THAT(map->GetCloserEdgeTargetPoint({5, 12}, {20, 12}, true), IsAt(14, 12));
+    EXPECT_THAT(map->GetCloserEdgeTargetPoint({5, 12}, {20, 12}, false), IsAt(9, 12));
+    EXPECT_THAT(map->GetCloserEdgeTargetPoint({5, 12}, {6, 12}, true), IsAt(-100, -100));
+
+    EXPECT_THAT(map->FindWallPos({9.7f, 12}, {12, 13}, 0.5f), IsAt(9.7, 12.5));
+    EXPECT_THAT(map->FindWallPos({9.7f, 12}, {12, 11}, 0.5f), IsAt(9.7, 11.5));
+    EXPECT_THAT(map->FindWallPos({9.7f, 12}, {5, 12}, 0.5f), IsAt(9.2, 12));
+
+    EXPECT_THAT(map->GetCloserEdgePoint({10.2f, 12}), IsAt(9.9, 12));
+    EXPECT_THAT(map->GetCloserEdgePoint({9, 9}), IsAt(9.9, 9.9));
+
+    bool isCorner = true;
+    EXPECT_THAT(map->GetCloserEdgePoint2({9, 12}, {11, 12}, isCorner), IsAt(10, 12));
+    EXPECT_THAT(map->GetCloserEdgePoint2({9.95f, 12}, {11, 12.5f}, isCorner), IsAt(9.95, 13));
+    EXPECT_FALSE(isCorner);
+}
+
+}  // namespace
+}  // namespace hollin
