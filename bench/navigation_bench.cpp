@@ -76,7 +76,8 @@ public:
         int polygonCount = 0;
         int cornerCount = 0;
         query_.findPath(polygonAt(from), goal, &from.x, &to.x, &filter_, polygons_, &polygonCount, capacity);
-        query_.findStraightPath(&from.x, &to.x, polygons_, polygonCount, corners_, nullptr, nullptr, &cornerCount, capacity);
+        query_.findStraightPath(&from.x, &to.x, polygons_, polygonCount, corners_, nullptr, nullptr, &cornerCount,
+                                capacity);
         return cornerCount > 0 && polygons_[polygonCount - 1] == goal;
     }
 

@@ -152,7 +152,8 @@ WalkFile irregularWalkMap(int side, unsigned seed) {
 }
 
 Vector2 randomPointOn(const WalkFile& map, std::mt19937& random) {
-    return Vector2{between(0, static_cast<float>(map.rowCount), random), between(0, static_cast<float>(map.colCount), random)} *
+    return Vector2{between(0, static_cast<float>(map.rowCount), random),
+                   between(0, static_cast<float>(map.colCount), random)} *
            GMapData::mapBoxsize;
 }
 

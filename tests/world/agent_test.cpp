@@ -1,7 +1,10 @@
+#include "core/game_main.h"
 #include "engine/host/clock.h"
+#include "engine/scene/transform.h"
 #include "support/helpers.h"
 #include "support/script.h"
 #include "support/walk_maps.h"
+#include "world/agents/map_nav_agent.h"
 #include "world/navigation/g_map_data.h"
 
 namespace hollin {
@@ -48,7 +51,8 @@ class MapAgent : public testing::Test {
 protected:
     MapAgent() {
         Time::setStep(0.02);
-        const std::vector<Rect> walls = {{10, 10, 4, 4}, {22, 22, 6, 1}, {22, 27, 6, 1}, {22, 23, 1, 4}, {27, 23, 1, 4}};
+        const std::vector<Rect> walls = {
+            {10, 10, 4, 4}, {22, 22, 6, 1}, {22, 27, 6, 1}, {22, 23, 1, 4}, {27, 23, 1, 4}};
         GMapData::load("town", walkMapAround(5, 5, walls).write());
         script.run(prelude);
     }
@@ -171,9 +175,12 @@ TEST_F(MapAgent, ReportsAMapWithoutAMeshAsInvalid) {
 
 TEST_F(MapAgent, TurnsTheModelTheShortWayRound) {
     script.run(R"(
-        local agent, model = mover(5, 5), SceneObject.New("model").transform
+        agent, model = mover(5, 5), SceneObject.New("model").transform
         model.parent, model.localEulerAngles = agent.transform, Vector3.New(0, 350, 0)
-        agent.rotateTransform, GameMain.roleTrans = true, agent.transform
+        agent.rotateTransform = true
+    )");
+    GameMain::roleTrans = &MapNavAgent::instance->transform();
+    script.run(R"(
         agent:SetDestination(V(5 + 4 * math.sin(math.rad(10)), 5 + 4 * math.cos(math.rad(10))))
         frames(1)
         at(V(model.localEulerAngles.y, agent.transform.eulerAngles.x), 353.6, 52)

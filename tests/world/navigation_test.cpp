@@ -96,8 +96,9 @@ Vector2 pickPoint(const WalkFile& file, std::mt19937& random) {
     const WalkFile::Triangle& triangle = file.triangles[random() % file.triangles.size()];
     const Vector2 anywhere = randomPointOn(file, random);
     const Vector2 nudge = Vector2{std::fmod(anywhere.x, 0.8f), std::fmod(anywhere.y, 0.8f)} - Vector2{0.4f, 0.4f};
-    const Vector2 choices[] = {anywhere,    anywhere * 1.1f - Vector2{3, 3}, {std::round(anywhere.x), std::round(anywhere.y)},
-                               triangle[0], (triangle[0] + triangle[1]) / 2, triangle[1] + nudge};
+    const Vector2 choices[] = {
+        anywhere,    anywhere * 1.1f - Vector2{3, 3}, {std::round(anywhere.x), std::round(anywhere.y)},
+        triangle[0], (triangle[0] + triangle[1]) / 2, triangle[1] + nudge};
     return choices[random() % std::size(choices)];
 }
 

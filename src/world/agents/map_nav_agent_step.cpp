@@ -124,7 +124,8 @@ void MapNavAgent::turnModel(Vector2 approach) {
     const float wantedYaw = std::atan2(look.x, look.y) * radiansToDegrees;
     const float yaw = modelTrans->localEulerAngles().y;
     role->setRotation(cameraProjRot());
-    modelTrans->setLocalEulerAngles({0, yaw + clamp01(Time::deltaTime() * rotateSpeed) * deltaAngle(yaw, wantedYaw), 0});
+    modelTrans->setLocalEulerAngles(
+        {0, yaw + clamp01(Time::deltaTime() * rotateSpeed) * deltaAngle(yaw, wantedYaw), 0});
 }
 
 void MapNavAgent::checkWaypoint() {

@@ -58,8 +58,9 @@ bool GPolygonEx::intersects(float ax, float ay, float bx, float by) const {
 bool GPolygonEx::intersects(Rect rectangle) const {
     const auto [left, bottom] = rectangle.min();
     const auto [right, top] = rectangle.max();
-    return intersectsBounds(rectangle) && (intersects(left, bottom, right, bottom) || intersects(left, bottom, left, top) ||
-                                           intersects(left, top, right, top) || intersects(right, bottom, right, top));
+    return intersectsBounds(rectangle) &&
+           (intersects(left, bottom, right, bottom) || intersects(left, bottom, left, top) ||
+            intersects(left, top, right, top) || intersects(right, bottom, right, top));
 }
 
 bool GPolygonEx::checkValid(float maxEdge) const {

@@ -50,7 +50,8 @@ public:
     static Vector2 segcross(Vector2 a, Vector2 b, Vector2 c, Vector2 d);
     static bool segcross(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Vector2& point);
     static Vector2 segcross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy);
-    static bool segcross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy, Vector2& point);
+    static bool segcross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy,
+                         Vector2& point);
 
     /// Crosses the two lines in the x-z plane: 1 within both segments, -1 outside one, 0 when there is no point.
     static int S_GetIntersection(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3& hitPoint);

@@ -25,7 +25,8 @@ public:
         return PUtils::segcross(ax, ay, bx, by, cx, cy, dx, dy);
     }
 
-    static bool segcross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy, Vector2& point) {
+    static bool segcross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy,
+                         Vector2& point) {
         return PUtils::segcross(ax, ay, bx, by, cx, cy, dx, dy, point);
     }
 

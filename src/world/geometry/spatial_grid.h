@@ -23,7 +23,9 @@ public:
     static SpatialGrid ofBoxes(std::span<const Item> boxes) { return {boxes, Shape::Box, 0}; }
 
     /// Each segment is found from anywhere within `reach` of it.
-    static SpatialGrid ofSegments(std::span<const Item> segments, float reach) { return {segments, Shape::Segment, reach}; }
+    static SpatialGrid ofSegments(std::span<const Item> segments, float reach) {
+        return {segments, Shape::Segment, reach};
+    }
 
     /// The items near the point, in ascending order.
     std::span<const int> at(Vector2 point) const {
@@ -77,7 +79,9 @@ private:
         const int endRow = rowOf(rises ? b.y + margin : b.y - margin) + direction;
         const bool slants = shape == Shape::Segment && std::abs(b.y - a.y) > roundingSlack;
         const float slope = slants ? (b.x - a.x) / (b.y - a.y) : 0;
-        const auto xAt = [&](float y) { return a.x + (clamp(y, std::min(a.y, b.y), std::max(a.y, b.y)) - a.y) * slope; };
+        const auto xAt = [&](float y) {
+            return a.x + (clamp(y, std::min(a.y, b.y), std::max(a.y, b.y)) - a.y) * slope;
+        };
 
         for (int row = rowOf(rises ? a.y - margin : a.y + margin); row != endRow; row += direction) {
             const float bottom = origin_.y + static_cast<float>(row) * bucketSize_;

@@ -36,7 +36,8 @@ public:
     /// The one record for all maps without data: 200 by 200 blocks, but no extent and no mesh.
     static const std::shared_ptr<GMapData>& superMap();
 
-    /// Parses a walk file and makes it the current map; null bytes give `superMap`. A bad file throws and changes nothing.
+    /// Parses a walk file and makes it the current map; null bytes give `superMap`. A bad file throws and changes
+    /// nothing.
     static std::shared_ptr<GMapData> load(const std::string& name, const Bytes& bytes);
     static void clearCache() { mapDataCache.clear(); }
 
@@ -82,7 +83,8 @@ public:
                             Vector2& originalB) const;
 
     /// Looks for a point just past an end of the wall near the hit, and in sight of `start`.
-    bool S_CornerJump(Vector2 start, Vector2 hitDir, Vector2 originalA, Vector2 originalB, Vector2& isCornerFixPosi) const;
+    bool S_CornerJump(Vector2 start, Vector2 hitDir, Vector2 originalA, Vector2 originalB,
+                      Vector2& isCornerFixPosi) const;
 
     /// Moves convex corners outwards along their bisectors, and reflex corners inwards.
     static std::vector<Vector2> InflatePolygon(std::span<const Vector2> points, float dist);

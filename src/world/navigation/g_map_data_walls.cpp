@@ -58,7 +58,8 @@ void forEachCrossing(const GMapData& map, Vector2 start, Vector2 end, NearOrigin
 std::optional<Crossing> firstCrossing(const GMapData& map, Vector2 start, Vector2 end, Vector2 heading,
                                       NearOrigin nearOrigin) {
     Nearest<Crossing> nearest;
-    forEachCrossing(map, start, end, nearOrigin, [&](Crossing crossing) { nearest.offer(crossing.point - start, crossing); });
+    forEachCrossing(map, start, end, nearOrigin,
+                    [&](Crossing crossing) { nearest.offer(crossing.point - start, crossing); });
     if (nearest.value && !(dot(heading, nearest.value->wall()) > 0)) {
         std::swap(nearest.value->tail, nearest.value->head);
     }

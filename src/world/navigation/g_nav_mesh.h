@@ -26,7 +26,8 @@ public:
 
     /// `links` names the neighbours across AB, BC and CA of each triangle, with a negative entry for none. An entry
     /// beyond the last triangle is an IndexError.
-    const Cells& loadFromData2(std::span<const GTriangle> triangles, std::vector<GLine2D> lines, std::span<const int> links);
+    const Cells& loadFromData2(std::span<const GTriangle> triangles, std::vector<GLine2D> lines,
+                               std::span<const int> links);
 
     /// Finds the neighbours by their shared corners, in quadratic time.
     const Cells& loadFromData(std::span<const GTriangle> triangles, std::vector<GLine2D> lines);

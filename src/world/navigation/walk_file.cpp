@@ -54,8 +54,9 @@ WalkFile WalkFile::read(const Bytes& bytes) {
     }
     file.canPassPoint = stream.readVector2();
     file.obstacles = readOutlines(stream);
-    file.triangles = readElements(
-        stream.readInt(), [&] { return Triangle{stream.readVector2(), stream.readVector2(), stream.readVector2()}; });
+    file.triangles = readElements(stream.readInt(), [&] {
+        return Triangle{stream.readVector2(), stream.readVector2(), stream.readVector2()};
+    });
     file.links = readElements(3 * std::ssize(file.triangles), [&] { return stream.readInt(); });
     file.halfTransparent = readOutlines(stream);
     const Array<int> blackBlocks = stream.readInts();
