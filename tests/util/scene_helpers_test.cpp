@@ -32,7 +32,7 @@ TEST(UtilObjects, ScriptsGetItemSpritesAndPlacedTemplates) {
                 R"({"texture": "items", "sprites": [{"name": "sword"}]})");
     replaceFile(scratchPath("app/Resources/Chest.prefab"), R"({"name": "Chest",
         "components": [{"type": "Transform", "localPosition": [1, 2, 3], "localScale": [4, 4, 4]}]})");
-    AssetBundleManager::assetTable.emplace();
+    AssetBundleManager::assetTable = Map<std::string, std::string>();
     AssetBundleManager::localResources.set("chest", "Chest");
 
     Script().run(R"lua(
