@@ -93,8 +93,9 @@ TEST(UtilControls, ARelayReportsARightClickAfterTheTriggersEntries) {
     const Handle<SceneObject> screen = instantiate(*loadTemplate("screen.prefab", R"({"name": "Screen",
         "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"},
                        {"type": "EventSystem"}, {"type": "StandaloneInputModule"}],
-        "children": [{"name": "Panel", "layer": "UI", "components": [{"type": "Image"}]}]})"));
+        "children": [{"name": "Panel", "layer": "UI"}]})"));
     const Handle<SceneObject> panel = screen->find("Panel");
+    panel->addComponent<Image>();
     runFrames(1);
     const Handle<C_UIRelay> relay = C_UIRelay::S_Get(*panel, 1);
     EXPECT_EQ(C_UIRelay::S_Get(panel->transform(), 7), relay);
