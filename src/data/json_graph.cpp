@@ -94,35 +94,64 @@ Array<Any> untypedAmong(const Any& value, ElementKinds<Elements...>) {
     return isTyped ? elements : untyped<Any>(value);
 }
 
-Any numberOf(const Json& json) {
-    if (json.is_number_float() || (json.is_number_unsigned() && json.get<std::uint64_t>() > INT64_MAX)) {
-        return json.get<double>();
-    }
-    const auto whole = json.get<std::int64_t>();
-    return std::in_range<int>(whole) ? Any(static_cast<int>(whole)) : Any(whole);
-}
+/// Builds the graph as the parser goes. An ordered JSON value in between would take quadratic time for a large object.
+class GraphBuilder final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_float(double value, const std::string&) override { return add(value); }
+    bool string(std::string& value) override { return add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
 
-Any graphOf(const Json& json) {
-    if (json.is_object()) {
+    bool number_integer(std::int64_t value) override {
+        return add(std::in_range<int>(value) ? Any(static_cast<int>(value)) : Any(value));
+    }
+
+    bool number_unsigned(std::uint64_t value) override {
+        return value > INT64_MAX ? add(static_cast<double>(value)) : number_integer(static_cast<std::int64_t>(value));
+    }
+
+    bool start_array(std::size_t) override { return open(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool key(std::string& name) override { return string(name); }
+    bool end_array() override { return add(arrayOf(close(), typedArrays)); }
+
+    bool end_object() override {
+        const std::vector<Any> keysAndValues = close();
         const JsonMap map;
-        for (const auto& member : json.items()) {
-            map->set(member.key(), graphOf(member.value()));
+        for (std::size_t i = 0; i < keysAndValues.size(); i += 2) {
+            map->set(keysAndValues[i].text(), keysAndValues[i + 1]);
         }
-        return map;
+        return add(map);
     }
-    if (json.is_array()) {
-        std::vector<Any> elements;
-        std::ranges::transform(json, std::back_inserter(elements), graphOf);
-        return arrayOf(std::move(elements), typedArrays);
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+        throw FormatError(error.what());
     }
-    if (json.is_string()) {
-        return json.get<std::string>();
+
+    Any root() const { return levels_.front().front(); }
+
+private:
+    bool add(Any value) {
+        levels_.back().push_back(std::move(value));
+        return true;
     }
-    if (json.is_number()) {
-        return numberOf(json);
+
+    bool open() {
+        checkDepth(static_cast<int>(levels_.size()));
+        levels_.emplace_back();
+        return true;
     }
-    return json.is_boolean() ? Any(json.get<bool>()) : Any();
-}
+
+    std::vector<Any> close() {
+        std::vector<Any> values = std::move(levels_.back());
+        levels_.pop_back();
+        return values;
+    }
+
+    /// What has been read of each array or object that is still open, behind one level for the root.
+    std::vector<std::vector<Any>> levels_ = std::vector<std::vector<Any>>(1);
+};
 
 Json jsonOf(const Any& value, int depth) {
     checkDepth(depth);
@@ -153,15 +182,9 @@ Json jsonOf(const Any& value, int depth) {
 }  // namespace
 
 Any readJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        checkDepth(depth);
-        return true;
-    };
-    try {
-        return graphOf(Json::parse(escapeRawControls(toValidUtf8(text)), limitDepth));
-    } catch (const Json::exception& error) {
-        throw FormatError(error.what());
-    }
+    GraphBuilder builder;
+    Json::sax_parse(escapeRawControls(toValidUtf8(text)), &builder);
+    return builder.root();
 }
 
 std::string writeJson(const Any& value) {
