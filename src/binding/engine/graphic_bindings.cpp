@@ -50,7 +50,8 @@ void describeImage(Registry& registry) {
     registry.component<Image, Graphic>("QuarlEngine.Image")
         .field<&Image::sprite, &Image::setSprite>("sprite")
         .property<&Image::activeSprite, &Image::setOverrideSprite>("overrideSprite")
-        .field<&Image::type, &Image::setType>("type")
+        .property<&Image::type, &Image::setType>("type")
+        .stored<&Image::type, &Image::setType>("imageType")  // In a template, "type" names the component.
         .field<&Image::preserveAspect, &Image::setPreserveAspect>("preserveAspect")
         .field<&Image::fillCenter, &Image::setFillCenter>("fillCenter")
         .field<&Image::pixelsPerUnitMultiplier, &Image::setPixelsPerUnitMultiplier>("pixelsPerUnitMultiplier")

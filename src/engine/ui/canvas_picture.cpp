@@ -39,8 +39,8 @@ void CanvasPicture::update(SceneObject& root, int sortingOrder, bool snapsToPixe
 }
 
 void CanvasPicture::paint(Painter& painter, int stratum, bool ignoresDepth) const {
-    for (int index : order_[stratum]) {
-        const auto& [graphic, state] = contents_.graphics[index];
+    for (int index : order_.at(stratum)) {
+        const auto& [graphic, state] = contents_.graphics.at(index);
         if (!graphic) {
             continue;
         }
