@@ -1,8 +1,10 @@
 #include "binding/registry.h"
+#include "engine/media/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/font.h"
 #include "resources/resource_manager.h"
 #include "resources/shader_list.h"
 
@@ -31,7 +33,10 @@ void describeResourceManager(Registry& registry) {
         .function<&Manager::getResSprite>("getResSprite")
         .function<overload<const std::string&>(&Manager::getPrefab)>("getPrefab")
         .function<overload<const std::string&, Handle<SceneObject>>(&Manager::getPrefab)>("getPrefab")
+        .function<&Manager::initTexture>("initTexture")
         .function<&Manager::loadMaterial>("loadMaterial")
+        .function<&Manager::FindCustomShader>("FindCustomShader")
+        .function<&Manager::FindCustomFont>("FindCustomFont")
         .function<&Manager::GetPrefabCacheSize>("GetPrefabCacheSize")
         .function<&Manager::RemovePrefabCache>("RemovePrefabCache")
         .function<&Manager::RemovePrefabCache2>("RemovePrefabCache2")
@@ -44,6 +49,9 @@ void describeResourceManager(Registry& registry) {
         .function<&Manager::FindResource>("FindResource")
         .function<&Manager::LoadLuaFileContent>("LoadLuaFileContent")
         .function<&Manager::GetPlatFilePath>("GetPlatFilePath")
+        .function<&Manager::loadAudioClip>("loadAudioClip")
+        .function<&Manager::getAudioClip>("getAudioClip")
+        .function<&Manager::WebRequestAudioClip>("WebRequestAudioClip")
         .function<&Manager::RequestImage>("RequestImage")
         .function<&Manager::DestroyAllRequestImage>("DestroyAllRequestImage")
         .function<&Manager::LoadOptResVersion>("LoadOptResVersion")

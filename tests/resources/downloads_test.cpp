@@ -1,0 +1,193 @@
+#include <atomic>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "core/game_config.h"
+#include "core/game_main.h"
+#include "data/lzma.h"
+#include "data/my_task.h"
+#include "engine/assets/bundle.h"
+#include "engine/render/texture_2d.h"
+#include "patches/patch_atlas.h"
+#include "resources/asset_bundle_updator.h"
+#include "resources/asset_file_manager.h"
+#include "resources/resource_manager.h"
+#include "resources/t_web_request.h"
+#include "support/game_files.h"
+#include "support/http_peer.h"
+#include "support/script.h"
+
+namespace hollin {
+namespace {
+
+using testing::MatchesRegex;
+using Updator = AssetBundleUpdator;
+
+class Downloads : public GameFiles {
+protected:
+    void SetUp() override {
+        GameFiles::SetUp();
+        Updator::downloadURL = server.url("/one/");
+        Updator::altDownloadURL = server.url("/two/");
+        Updator::downloadProjectName = "game";
+        Updator::downloadModel = "pc";
+        script.set("server", server.url());
+        script.run(R"(
+            function note(...)
+                local words = {}
+                for i, value in ipairs { ... } do words[i] = type(value) == "string" and value or "object" end
+                notes = (notes or "") .. table.concat(words, ",") .. ";"
+            end)");
+    }
+
+    /// What the callback `note` is told after `call`.
+    std::string notesAfter(const std::string& call) {
+        script.run("notes = nil; " + call);
+        runFramesUntil([&] { return !script.run("return notes").isAbsent(); });
+        return script.run("return notes").text();
+    }
+
+    static Bytes zipOf(const ZipEntries& entries) { return readFile(writeZip(scratchPath("served.zip"), entries)); }
+
+    HttpPeer server;
+    Script script;
+};
+
+TEST_F(Downloads, AListOfUrlsIsTriedInOrderWithAFreshParameterEach) {
+    server.serve("/b", "answer");
+    TWebRequest result;
+    finish(TWebRequest::GetTextAsync({server.url("/a"), server.url("/b?x=1"), server.url("/c")}, 0, true, result));
+    EXPECT_THAT(server.takeTargets(),
+                ElementsAre(MatchesRegex(R"(/a\?rnd=-?[0-9]+)"), MatchesRegex(R"(/b\?x=1&rnd=-?[0-9]+)")));
+    EXPECT_EQ(std::tie(result.id, result.successful, result.isDone, result.text), std::tuple(1, true, false, "answer"));
+
+    finish(TWebRequest::GetBytesAsync({server.url("/b"), server.url("/c")}, 1, false, result));
+    EXPECT_EQ(std::tie(result.successful, result.isDone, result.error),
+              std::tuple(false, true, "HTTP/1.1 404 Not Found"));
+    EXPECT_THROW((void)TWebRequest::GetBytesAsync({}, 0, false, result), IndexError);
+}
+
+TEST_F(Downloads, AnImageIsStoredOnlyWhenItDecodes) {
+    const Bytes picture = Texture2D(3, 2).encodeToPng();
+    server.serve("/page", "<html>");
+    server.serve("/picture", LZMA::Compress(picture));
+    const auto request = [&](const char* name, const char* second) {
+        return notesAfter(concat("ResourceManager.RequestImage('t', '", name,
+                                 "', 'png', 'faces/', server .. 'page', server .. '", second, "', note)"));
+    };
+    EXPECT_EQ(request("../../me", "picture"), "error;");
+    EXPECT_EQ(request("me", "page"), "error;");
+    EXPECT_THAT(listFiles(cached(""), Depth::Recursive), IsEmpty());
+
+    replaceFile(cached("faces/me.png"), "damaged");
+    EXPECT_EQ(request("me", "picture"), "updateok,t,object;ok,t,object;");
+    EXPECT_EQ(readTextFile(cached("faces/me.png")), textOf(picture));
+    EXPECT_EQ(request("me", "picture"), "ok,t,object;");
+    EXPECT_THAT(server.takeTargets(), ElementsAre("/page", "/page", "/page", "/picture"));
+
+    const auto texture = ResourceManager::requestImages.at(2);
+    ResourceManager::DestroyAllRequestImage();
+    EXPECT_FALSE(isPresent(texture));
+}
+
+std::string shortSound() {
+    return readTextFile(testsPath("engine/media/tone.mp3"));
+}
+
+TEST_F(Downloads, AClipBundleIsFetchedOnceAndADamagedCopyAgain) {
+    GameConfig::setConfig("audio_url_1", server.url("/one/"));
+    GameConfig::setConfig("audio_url_2", server.url("/two/"));
+    server.serve("/two/Windows/Bell.unz", zipOf({{"Bell.mp3", shortSound()}}));
+    server.serve("/one/Windows/noise.unz", zipOf({{"noise.mp3", "no sound"}}));
+    replaceFile(cached("audio/Bell.unz"), "damaged");
+    EXPECT_EQ(notesAfter("for _ = 1, 2 do expect(ResourceManager.loadAudioClip('Bell', note), nil) end"), ",object;");
+    EXPECT_THAT(server.takeTargets(), ElementsAre("/one/Windows/Bell.unz", "/two/Windows/Bell.unz"));
+    ResourceManager::ClearCache();
+    EXPECT_TRUE(ResourceManager::loadAudioClip("Bell", nullptr));
+
+    EXPECT_EQ(notesAfter("ResourceManager.loadAudioClip('none', note)"), "HTTP/1.1 404 Not Found;");
+    EXPECT_EQ(notesAfter("ResourceManager.loadAudioClip('../Bell', note)"), "unsafe name;");
+    ResourceManager::loadAudioClip("noise", nullptr);
+    runFramesUntil([] { return ResourceManager::requestAudioClipPending.empty(); });
+    EXPECT_THAT(listFiles(cached("audio")), ElementsAre("Bell.unz"));
+}
+
+TEST_F(Downloads, ASoundFileIsKeptOnlyWhenItDecodesAndAPatchesFileIsLeftAlone) {
+    server.answer("/Song.mp3", {{.status = 500}, {.body = shortSound()}});
+    server.serve("/page.mp3", "<html>");
+    replaceFile(cached("audio/song.mp3"), "damaged");
+    EXPECT_EQ(notesAfter("ResourceManager.WebRequestAudioClip(server .. 'Song.mp3', note)"), ",object;");
+    ResourceManager::ClearCache();
+    EXPECT_EQ(notesAfter("ResourceManager.WebRequestAudioClip(server .. 'Song.mp3', note)"), ",object;");
+    EXPECT_THAT(server.takeTargets(), ElementsAre("/Song.mp3", "/Song.mp3"));
+
+    replaceFile(cached("patch/good.mp3"), shortSound());
+    replaceFile(cached("patch/bad.mp3"), "damaged");
+    ResourceManager::getAudioClip(cached("patch/bad.mp3"), nullptr);
+    EXPECT_EQ(notesAfter("ResourceManager.getAudioClip('" + cached("patch/good.mp3") + "', note)"), ",object;");
+    ResourceManager::WebRequestAudioClip(server.url("/page.mp3"), nullptr);
+    runFramesUntil([] { return ResourceManager::requestAudioClipPending.empty(); });
+    EXPECT_THAT(listFiles(cached(""), Depth::Recursive),
+                ElementsAre("audio/song.mp3", "patch/bad.mp3", "patch/good.mp3"));
+}
+
+TEST_F(Downloads, RequestsForOneFileShareADownloadThatIsRecordedTenSecondsLater) {
+    server.serve("/two/game/pc/a.unz", LZMA::Compress(viewOf("abc")));
+    const auto first = Array<Any>::ofLength(1);
+    const auto second = Array<Any>::ofLength(1);
+    GameMain::instance->startRoutine(Updator::DownloadRemoteAssetBundle("a.unz", first));
+    finish(Updator::DownloadRemoteAssetBundle("a.unz", second));
+    EXPECT_EQ(first[0].text() + second[0].text(), "a.unza.unz");
+    EXPECT_THAT(server.takeTargets(), ElementsAre("/one/game/pc/a.unz", "/two/game/pc/a.unz"));
+    EXPECT_THAT(listFiles(cached("")), ElementsAre("a.unz"));
+
+    runFrames(9 * 60);
+    EXPECT_EQ(Updator::versionChangeCount, 1);
+    runFramesUntil([] { return fileExists(cached("versions2.xml")); });
+    finish(AssetFileManager::LoadVersions());
+    EXPECT_EQ(AssetFileManager::versionsTable.at("a.unz"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(Downloads, AFailedOnDemandDownloadLeavesNoTrace) {
+    server.serve("/one/game/pc/damaged.unz", "ZEKLZ and no stream");
+    for (const char* name : {"missing.unz", "damaged.unz", "../escaped.unz"}) {
+        const auto output = Array<Any>::ofLength(1);
+        finish(Updator::DownloadRemoteAssetBundle(name, output));
+        EXPECT_TRUE(output[0].isAbsent()) << name;
+    }
+    EXPECT_EQ(server.takeTargets().size(), 3);
+    EXPECT_THAT(listFiles(cached("")), IsEmpty());
+    EXPECT_THAT(Updator::downloadingAssetBundles, IsEmpty());
+}
+
+TEST_F(Downloads, AnUnlistedPatchIsFetchedByTheStepByStepLoaderAlone) {
+    GameConfig::LocalMode = false;
+    PatchAtlas::patches.insert("icons");
+    ship("icons.unz", zipOf({{"stale.txt", ""}}));
+    server.serve("/one/game/pc/icons.unz", zipOf({{"fresh.txt", ""}}));
+    EXPECT_FALSE(AssetFileManager::LoadSingleAssetBundleSync("icons"));
+
+    Updator::versionChangeCount = 49;
+    std::shared_ptr<Bundle> bundle;
+    finish(AssetFileManager::LoadSingleAssetBundle("icons", bundle));
+    EXPECT_TRUE(required(bundle).contains("fresh"));
+    EXPECT_TRUE(fileExists(cached("versions2.xml"))) << "the 50th change is saved at once";
+    EXPECT_TRUE(AssetFileManager::LoadSingleAssetBundleSync("icons"));
+}
+
+using VersionListThreaded = GameFiles;
+
+TEST_F(VersionListThreaded, ASnapshotThatTheWorkerReachesLateIsDropped) {
+    const auto released = std::make_shared<std::atomic<bool>>();
+    GameMain::instance->startRoutine(std::make_shared<MyTask>("busy", [released] { released->wait(false); })->Excute());
+    const RoutineHandle older = GameMain::instance->startRoutine(Updator::SaveVersionsAsync());
+    AssetFileManager::versionsTable.set("a", "1");
+    Updator::SaveVersions();
+    *released = true;
+    released->notify_one();
+    runFramesUntil([&] { return older.isDone(); });
+    EXPECT_EQ(toHex(readFile(cached("versions2.xml"))), "42494e4400000001000161000131");
+}
+
+}  // namespace
+}  // namespace hollin

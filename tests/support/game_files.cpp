@@ -1,0 +1,52 @@
+#include "support/game_files.h"
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "core/game_main.h"
+#include "data/byte_stream.h"
+#include "resources/asset_bundle_manager.h"
+#include "resources/asset_file_manager.h"
+#include "support/main_object.h"
+
+namespace hollin {
+
+void GameFiles::SetUp() {
+    addRoutineHost();
+    AssetFileManager::InitPathInfo();
+}
+
+void GameFiles::ship(const std::string& name, ByteView content) {
+    replaceFile(AssetFileManager::builtinPath + name, content);
+}
+
+std::string GameFiles::cached(const std::string& name) {
+    return AssetFileManager::downloadPath + name;
+}
+
+void GameFiles::startWith(const std::vector<BundleFile>& bundles) {
+    ByteStream table;
+    VersionTable bundleOfAsset;
+    table.writeInt(0);
+    table.writeInt(static_cast<int>(bundles.size()));
+    for (const auto& [name, dependencies, assets] : bundles) {
+        ship(name + ".unz", readFile(writeZip(scratchPath("bundle.zip"), assets)));
+        table.writeString(name);
+        table.writeInt(static_cast<int>(dependencies.size()));
+        for (const std::string& dependency : dependencies) {
+            table.writeString(dependency);
+        }
+        for (const auto& [file, content] : assets) {
+            bundleOfAsset.set(withoutExtension(file), name);
+        }
+    }
+    table.append(encodeVersionPairs(bundleOfAsset));
+    ship("depends.xml", table.written());
+    finish(AssetBundleManager::Init());
+}
+
+void GameFiles::finish(Routine routine) {
+    const RoutineHandle running = GameMain::instance->startRoutine(std::move(routine));
+    runFramesUntil([&] { return running.isDone(); });
+}
+
+}  // namespace hollin
