@@ -5,12 +5,17 @@
 #include "engine/render/painter.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "figures.h"
 #include "support/helpers.h"
 #include "support/pixels.h"
+#include "support/screens.h"
 
 namespace hollin {
 namespace {
@@ -56,6 +61,10 @@ public:
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             vertices_.push_back(corners[corner]);
         }
+    }
+
+    void addTriangles(const std::vector<Vertex>& corners) {
+        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     }
 
     void drawFrame() {
@@ -127,13 +136,18 @@ void drawEngineFrame() {
     glFinish();
 }
 
-void measureFrame() {
+std::shared_ptr<Texture2D> addWorld() {
     addPixelCamera(screenWidth, screenHeight);
     Window::open();
     const auto texture = std::make_shared<Texture2D>(fourColorPicture(static_cast<int>(quadSide)));
     for (int index = 0; index < quadCount; ++index) {
         addWanderer(index, texture);
     }
+    return texture;
+}
+
+/// Against a bare loop that draws the world's quads and then `widgetQuads`.
+double frameRatio(const std::shared_ptr<Texture2D>& texture, const std::vector<Vertex>& widgetQuads) {
     BareLoop bare(texture);
     int frame = 0;
     const Action drawBareFrame = [&] {
@@ -141,15 +155,56 @@ void measureFrame() {
         for (int index = 0; index < quadCount; ++index) {
             bare.add(placeOfQuad(index, frame), cellOfQuad(index, frame));
         }
+        bare.addTriangles(widgetQuads);
         bare.drawFrame();
     };
+    return secondsPerCall(drawEngineFrame) / secondsPerCall(drawBareFrame);
+}
 
-    report("Frame of 500 moving quads / bare OpenGL loop",
-           secondsPerCall(drawEngineFrame) / secondsPerCall(drawBareFrame), Goal::atMost(1.5));
+void measureFrame() {
+    report("Frame of 500 moving quads / bare OpenGL loop", frameRatio(addWorld(), {}), Goal::atMost(1.5));
     report("Allocations in 10 such frames", allocationsOf([] { runFrames(10); }), Goal::atMost(0));
 }
 
+/// A caption that changes every frame, as a timer does.
+class Ticker : public Component {
+    void onUpdate() override { sceneObject().getComponent<Text>()->setText(std::to_string(1000 + ++ticks_ % 1000)); }
+
+    int ticks_ = 0;
+};
+
+/// A grid of 200 sliced buttons with captions, a tenth of which keep changing. Gives their triangles on the screen.
+std::vector<Vertex> addWidgets(const std::shared_ptr<Texture2D>& texture) {
+    SceneObject& screen = addScreen(screenWidth, screenHeight);
+    const auto sprite = Sprite::create(texture, {0, 0, quadSide, quadSide}, {}, 100, {8, 8, 8, 8});
+    for (int index = 0; index < 200; ++index) {
+        const auto button = addWidget<Image, Button>(screen, {index % 10 * 128.0f, index / 10 * 36.0f, 100, 30});
+        button->image()->setSprite(sprite);
+        button->image()->setType(Image::Type::Sliced);
+        const Handle<Text> caption = addWidget<Text>(button->sceneObject(), {0, 0, 100, 30});
+        caption->setText(index % 10 == 0 ? "1000" : "背包 " + std::to_string(index));
+        if (index % 10 == 0) {
+            caption->sceneObject().addComponent<Ticker>();
+        }
+    }
+    std::vector<Vertex> triangles;
+    for (const Handle<Graphic>& graphic : screen.getComponentsInChildren<Graphic>()) {
+        for (Vertex vertex : graphic->mesh().triangleStream()) {
+            vertex.position = graphic->transform().transformPoint(vertex.position);
+            triangles.push_back(vertex);
+        }
+    }
+    return triangles;
+}
+
+void measureFrameWithWidgets() {
+    const std::shared_ptr<Texture2D> texture = addWorld();
+    report("Frame of 500 moving quads and 200 widgets / bare OpenGL loop", frameRatio(texture, addWidgets(texture)),
+           Goal::atMost(1.5));
+}
+
 const Benchmark drawnFrame("drawn frame", measureFrame);
+const Benchmark widgetFrame("drawn frame with widgets", measureFrameWithWidgets);
 
 }  // namespace
 }  // namespace hollin

@@ -138,6 +138,33 @@ TEST(Slider, LoadsFromATemplateAndFollowsThePointerForScripts) {
     script.run("slider.maxValue = 4; slider.value = 0 / 0; expect(table.concat(seen, ' '), '2 10 9 4 0')");
 }
 
+TEST(EventSystem, ServesScriptsThatBuildAndQueryAScreen) {
+    addScreen();
+    Script script;
+    script.run(R"(
+        local Q = QuarlEngine
+        local object = Q.SceneObject.New("made")
+        object.transform:SetParent(Q.SceneObject.Find("Canvas").transform, false)
+        local image, button = object:AddComponent(Q.Image), object:AddComponent(Q.Button)
+        image.type = Q.Image.Type.Filled
+        local colors = button.colors
+        colors.fadeDuration = 2
+        button.colors = colors
+        expect(button.colors.fadeDuration, 2)
+        expect(Q.Object.Instantiate(image).type, Q.Image.Type.Filled)
+
+        expect(Q.EventSystem.RaycastAll(Vector2.New(100, 100))[0].sceneObject, object)
+        local ok, point = image.rectTransform:ScreenPointToLocalPoint(Vector2.New(110, 90), nil, nil)
+        expect(point.x - point.y, 20)
+
+        local entry = Q.EventTrigger.Entry.New()
+        entry.callback:AddListener(function(event) clickedAt = event.position.x end)
+        object:AddComponent(Q.EventTrigger).triggers:Add(entry)
+    )");
+    clickAt({120, 100});
+    script.run("expect(clickedAt, 120); expect(QuarlEngine.EventSystem.current.currentSelected.name, 'made')");
+}
+
 TEST(ScrollRect, TakesADragFromItsButtonsCoastsAndSpringsBack) {
     const Handle<ScrollRect> scroll = addWidget<ScrollRect>(addScreen(), {0, 0, 100, 100});
     const Handle<Button> content = addWidget<Image, Button>(scroll->sceneObject(), {0, -400, 100, 500});
