@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/painter.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -51,20 +50,14 @@ public:
         glBindVertexArray(vertexArray_);
         glGenBuffers(1, &buffer_);
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        addIndices();
         addAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
         addAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
         addAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     }
 
-    void add(Rect place, Rect cell) {
-        const auto corners = quadOf(place, cell);
-        for (const int corner : {0, 1, 2, 0, 2, 3}) {
-            vertices_.push_back(corners[corner]);
-        }
-    }
-
-    void addTriangles(const std::vector<Vertex>& corners) {
-        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    void add(std::span<const Vertex> quads) {
+        vertices_.insert(vertices_.end(), quads.begin(), quads.end());
     }
 
     void drawFrame() {
@@ -79,7 +72,7 @@ public:
         glBindVertexArray(vertexArray_);
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
         glFinish();
         vertices_.clear();
     }
@@ -90,6 +83,19 @@ private:
         glShaderSource(shader, 1, &code, nullptr);
         glCompileShader(shader);
         glAttachShader(program_, shader);
+    }
+
+    static void addIndices() {
+        std::vector<GLushort> indices;
+        for (int first = 0; first < UINT16_MAX; first += 4) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) {
+                indices.push_back(static_cast<GLushort>(first + corner));
+            }
+        }
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     }
 
     static void addAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
@@ -153,9 +159,9 @@ double frameRatio(const std::shared_ptr<Texture2D>& texture, const std::vector<V
     const Action drawBareFrame = [&] {
         ++frame;
         for (int index = 0; index < quadCount; ++index) {
-            bare.add(placeOfQuad(index, frame), cellOfQuad(index, frame));
+            bare.add(quadOf(placeOfQuad(index, frame), cellOfQuad(index, frame)));
         }
-        bare.addTriangles(widgetQuads);
+        bare.add(widgetQuads);
         bare.drawFrame();
     };
     return secondsPerCall(drawEngineFrame) / secondsPerCall(drawBareFrame);
@@ -173,7 +179,7 @@ class Ticker : public Component {
     int ticks_ = 0;
 };
 
-/// A grid of 200 sliced buttons with captions, a tenth of which keep changing. Gives their triangles on the screen.
+/// A grid of 200 sliced buttons with captions, a tenth of which keep changing. Gives their quads on the screen.
 std::vector<Vertex> addWidgets(const std::shared_ptr<Texture2D>& texture) {
     SceneObject& screen = addScreen(screenWidth, screenHeight);
     const auto sprite = Sprite::create(texture, {0, 0, quadSide, quadSide}, {}, 100, {8, 8, 8, 8});
@@ -187,14 +193,14 @@ std::vector<Vertex> addWidgets(const std::shared_ptr<Texture2D>& texture) {
             caption->sceneObject().addComponent<Ticker>();
         }
     }
-    std::vector<Vertex> triangles;
+    std::vector<Vertex> quads;
     for (const Handle<Graphic>& graphic : screen.getComponentsInChildren<Graphic>()) {
-        for (Vertex vertex : graphic->mesh().triangleStream()) {
+        for (Vertex vertex : graphic->mesh().vertices()) {
             vertex.position = graphic->transform().transformPoint(vertex.position);
-            triangles.push_back(vertex);
+            quads.push_back(vertex);
         }
     }
-    return triangles;
+    return quads;
 }
 
 void measureFrameWithWidgets() {

@@ -5,7 +5,6 @@
 #include "app/options.h"
 #include "base/files.h"
 #include "engine/host/clock.h"
-#include "engine/input/window_events.h"
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame_loop.h"
@@ -49,7 +48,6 @@ int runClient(const Options& options) {
     Application::facts() = options.facts;
     Time::setStep(options.step);
     handleSignals();
-    listenToWindow();
     describeEverything();
     if (!succeeds(Window::open)) {
         return failureStatus;

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include "base/scope_exit.h"
-#include "base/text.h"
 #include "engine/host/clock.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -113,7 +112,7 @@ ShaderProgram::ShaderProgram(const ShaderSource& source) : name_(glCreateProgram
         glDeleteProgram(name_);
         throw;
     }
-    readsNormals_ = contains(source.fragmentCode, "normal") || contains(source.fragmentCode, "lighting");
+    readsNormals_ = glGetAttribLocation(name_, "vertexNormal") >= 0;
 }
 
 ShaderProgram::~ShaderProgram() {

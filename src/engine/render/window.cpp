@@ -13,6 +13,13 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
 
+#ifdef HOLLIN_SANITIZED
+/// The graphics driver is unloaded with the window, and what its globals hold would then be reported as leaked.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace hollin {
 namespace {
 
@@ -115,6 +122,7 @@ void Window::open() {
     FrameLoop::at(Phase::Draw).add(&Graphics::drawFrame);
     FrameLoop::at(Phase::Present).add(&present);
     FrameLoop::atShutDown(&close);
+    listenToWindow();
     windowResized().add(&Screen::setSize);
     raiseGuarded(opened());
 }
