@@ -56,9 +56,7 @@ public:
         addAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     }
 
-    void add(std::span<const Vertex> quads) {
-        vertices_.insert(vertices_.end(), quads.begin(), quads.end());
-    }
+    void add(std::span<const Vertex> quads) { vertices_.insert(vertices_.end(), quads.begin(), quads.end()); }
 
     void drawFrame() {
         RenderTexture::screen().bindAsTarget();
