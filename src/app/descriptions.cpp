@@ -6,6 +6,8 @@
 namespace hollin {
 
 // Each is defined in the bindings.cpp of its folder.
+void describeWidgets(Registry& registry);
+void describeScriptApi(Registry& registry);
 void describeCore(Registry& registry);
 void describeData(Registry& registry);
 void describeMapView(Registry& registry);
@@ -17,6 +19,8 @@ void describeAgents(Registry& registry);
 void describeEverything() {
     Registry registry;
     describeEngine(registry);
+    describeWidgets(registry);
+    describeScriptApi(registry);
     describeCore(registry);
     describeData(registry);
     describeMapView(registry);

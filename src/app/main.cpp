@@ -4,6 +4,8 @@
 #include "app/descriptions.h"
 #include "app/options.h"
 #include "base/files.h"
+#include "core/game_main.h"
+#include "engine/assets/scene_loader.h"
 #include "engine/host/clock.h"
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
@@ -49,7 +51,8 @@ int runClient(const Options& options) {
     Time::setStep(options.step);
     handleSignals();
     describeEverything();
-    if (!succeeds(Window::open)) {
+    if (!succeeds(Window::open) || !succeeds([] { loadScene(GameMain::startScene); })) {
+        FrameLoop::shutDown();
         return failureStatus;
     }
 

@@ -1,12 +1,17 @@
 #include "binding/registry.h"
 #include "core/cs_lua_component.h"
 #include "core/destory_after.h"
+#include "core/lua_cs.h"
 #include "diagnostics/lua_profiler.h"
 
 namespace hollin {
 
 // Each is defined in a *_bindings.cpp of this folder.
 void describeGameConfig(Registry& registry);
+void describeGameMain(Registry& registry);
+void describeStartViews(Registry& registry);
+void describeEventTriggerListener(Registry& registry);
+void describeTweenExt(Registry& registry);
 void describeUtil(Registry& registry);
 void describeUtilTime(Registry& registry);
 
@@ -38,10 +43,17 @@ void describeScriptComponents(Registry& registry) {
 
 void describeCore(Registry& registry) {
     describeGameConfig(registry);
+    describeGameMain(registry);
+    describeStartViews(registry);
+    describeEventTriggerListener(registry);
+    describeTweenExt(registry);
     describeUtil(registry);
     describeUtilTime(registry);
     describeScriptComponents(registry);
     registry.component<DestoryAfter>("DestoryAfter");
+    registry.object<LuaCS>("LuaCS").constructor<>()
+        .function<&LuaCS::cmd>("cmd")
+        .function<&LuaCS::deviceInfo>("deviceInfo");
     registry.statics<LuaProfiler>("LuaProfiler")
         .staticProperty<&LuaProfiler::totals>("totals")
         .function<&LuaProfiler::BeginSample>("BeginSample")

@@ -4,6 +4,7 @@
 #include "diagnostics/slog.h"
 #include "engine/host/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 
 namespace hollin {
 
@@ -65,6 +66,9 @@ void CSLuaComponent::forward(const LuaFunction& dispatcher) const {
 }
 
 void CSLuaComponent::onStart() {
+    if (const Handle<Canvas> canvas = sceneObject().getComponent<Canvas>()) {
+        canvas->overrideSorting = true;
+    }
     forward(LuaScriptMgr::LuaComponentStart);
 }
 

@@ -9,6 +9,8 @@
 
 namespace hollin {
 
+class UserPrefs;
+
 /// The process-wide configuration: the table of "config.txt", the switches read from it, the platform's paths and the
 /// texts that the scripts supply. The paths may be read from any thread; the rest belongs to the main thread.
 class GameConfig {
@@ -69,6 +71,9 @@ public:
 
     /// Copies the pairs of the shipped "agreement/md5.txt" into "user.data".
     static Routine LoadProtocol();
+
+    /// The pairs of "user.data", as they are on the disk now.
+    static UserPrefs loadUserData();
 
     static void LoadUIEditorConfig() {}
     static void SetResolution() {}

@@ -3,9 +3,14 @@
 #include "binding/lua_machine.h"
 #include "core/event_code.h"
 #include "core/lua_script_mgr.h"
+#include "core/raycast_mgr.h"
+#include "core/touch_casts.h"
+#include "diagnostics/fps_counter.h"
 #include "engine/host/application.h"
 #include "engine/host/clock.h"
 #include "engine/host/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 
 namespace hollin {
@@ -38,18 +43,31 @@ void runScriptStep(void (LuaScriptMgr::*step)()) {
 
 }  // namespace
 
-GameMain::GameMain() : isPc(Application::platform() == RuntimePlatform::WindowsPlayer) {}
+GameMain::GameMain() : isPc(Application::platform() == RuntimePlatform::WindowsPlayer), m_raycastMgr(std::make_shared<RaycastMgr>()) {}
 
 void GameMain::onCreate() {
     instance = this;
-    // The game loads scenes of its own, and every routine of the process would end with this object.
-    sceneObject().keepAcrossScenes();
+    keepSceneReferences();
     modelDefaultAngle = 52;
     Application::sleepTimeout = Application::neverSleep;
     LuaMachine::debugLog = true;
+    Shader::globalMaximumLod = 300;
+    Log::addHook(Log::Hook(this, LogCallback), Log::Threads::Main);
 }
 
-void GameMain::onStart() {}
+/// The game loads scenes of its own, but is handed these only once, and every routine would end with this object.
+void GameMain::keepSceneReferences() {
+    const Handle<Component> lasting[] = {this, mainCamera, _uiCamera, miniMapCamera, _uiRoot, _bloodParent, _dropItemParent};
+    for (const Handle<Component>& component : lasting) {
+        if (component) {
+            component->sceneObject().keepAcrossScenes();
+        }
+    }
+}
+
+void GameMain::onStart() {
+    startRoutine(startUp());
+}
 
 void GameMain::onUpdate() {
     if (Time::timeScale() > 1) {
@@ -59,6 +77,7 @@ void GameMain::onUpdate() {
     if (LuaScriptMgr::Instance) {
         updateScripts(*LuaScriptMgr::Instance);
     }
+    castTouches(*this);
 }
 
 void GameMain::onLateUpdate() {
@@ -73,6 +92,10 @@ void GameMain::onPause(bool paused) {
     if (Time::time() > quietSeconds) {
         LuaScriptMgr::SendEventToLua({EventCode::EVENT_OnApplicationPause, paused});
     }
+}
+
+bool GameMain::IsPointerOverGameObject(Vector3 screenPosition) const {
+    return isCoveredByUi(screenPosition.xy());
 }
 
 bool GameMain::AddPanel(const std::string& name, Handle<SceneObject> panel) {
@@ -96,6 +119,12 @@ void GameMain::ClearManagerPanel() {
         destroyNow(panel);
     }
     m_managerPanel->clear();
+}
+
+void GameMain::SetFpsEnabled(bool isEnabled) {
+    if (fc) {
+        fc->setEnabled(isEnabled);
+    }
 }
 
 void GameMain::appendServerConsoleText(const std::string& line) {

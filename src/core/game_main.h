@@ -16,11 +16,13 @@ class CanvasScaler;
 class FpsCounter;
 class RawImage;
 class RaycastMgr;
+struct LogRecord;
 
 /// The main component of the start scene. It boots the client, drives the scripts every frame, and hosts the routines
 /// of the whole process: `GameMain::instance->startRoutine(...)`.
 class GameMain : public Component {
 public:
+    static constexpr const char* startScene = "GameStart/StartScene";
     static constexpr const char* startView = "GameStart/UI_GameStart";
 
     static inline Handle<GameMain> instance;
@@ -91,6 +93,9 @@ public:
     void SendFirstHit();
     Routine httpGet(std::string url);
 
+    /// The hook of the engine's log: uploads the first error of each frame.
+    static void LogCallback(const LogRecord& record);
+
     /// Applies the orientation that "user.data", or else the configuration, asks for.
     void SetScreenType();
     void SetPortrait();
@@ -125,7 +130,8 @@ private:
 
     Routine startUp();
     Routine WaitSplash();
-    Routine GetUrlCode(int retryCount);
+    Routine GetUrlCode();
+    void keepSceneReferences();
     void applyResolution(Vector2 resolution) const;
 };
 

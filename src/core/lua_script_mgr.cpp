@@ -8,10 +8,12 @@
 #include "binding/stack.h"
 #include "core/lua_const.h"
 #include "core/script_chunk.h"
+#include "core/sys_call.h"
 #include "diagnostics/lua_profiler.h"
 #include "diagnostics/slog.h"
 #include "engine/host/log.h"
 #include "engine/scene/frame_loop.h"
+#include "resources/resource_manager.h"
 
 namespace hollin {
 namespace {
@@ -66,10 +68,12 @@ void LuaScriptMgr::create() {
         FrameLoop::atShutDown(destroyHost);
     }
     lua = std::make_shared<LuaMachine>(LuaMachine::Hooks{
+        .readScript = ResourceManager::LoadLuaFileContent,
         .checkChunk = checkScriptChunk,
         .referenceReleased = forgetReleased,
     });
     Instance = std::make_shared<LuaScriptMgr>();
+    lua->protect([](lua_State* stack) { SysCall::registerFunc(stack); });
     if (LuaConst::openLuaSocket) {
         lua->openNativeLibrary("socket.core");
     }

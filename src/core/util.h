@@ -12,6 +12,12 @@
 
 namespace hollin {
 
+class GUIButton;
+class Text;
+enum class FontStyle;
+enum class TextAnchor;
+enum class TextEncoding;
+
 /// Small helpers, most of them for the scripts. The digests and `HashCode` may be called from any thread.
 class Util {
 public:
@@ -32,6 +38,9 @@ public:
     /// To and from Base64.
     static std::string Encode(std::string_view text);
     static std::string Decode(std::string_view base64);
+
+    static TextEncoding GetUTF8WithoutBom();
+    static TextEncoding GetUTF8();
 
     // Conversions and numbers: util_text.cpp
 
@@ -161,6 +170,9 @@ public:
     /// Where the ray reaches the height `y`; zero when it never does.
     static Vector3 GetPointWithRayAndPlane(Vector3 point, Vector3 direct, float y);
 
+    /// The same for the main camera's ray through a point of the screen.
+    static Vector3 GetScreenPointWithRayAndPlane(Vector3 screenPoint, float y);
+
     /// The middle of the longest side of an obtuse triangle, and `Vector2_Null` for any other.
     static Vector2 IsObtuseTrangle(Vector2 p1, Vector2 p2, Vector2 p3);
 
@@ -168,6 +180,14 @@ public:
     static Vector2 GetTriangleExcenter(Vector2 p1, Vector2 p2, Vector2 p3);
 
     static bool inScreen() { return false; }
+
+    // Interface effects: util_interface.cpp
+
+    /// Underlines a text with a row of "_" in a new child, which it gives.
+    static Handle<Text> CreateLink(Handle<Text> text, TextAnchor anchor, FontStyle unused);
+
+    /// Replaces the button's press and release actions by ones that recolour its texts.
+    static void TextGUIButtonClickEffect(Handle<GUIButton> button);
 };
 
 }  // namespace hollin

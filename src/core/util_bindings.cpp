@@ -1,5 +1,8 @@
 #include "binding/registry.h"
 #include "core/util.h"
+#include "data/tool_utils.h"
+#include "engine/ui/text.h"
+#include "ui/gui_button.h"
 
 namespace hollin {
 namespace {
@@ -24,7 +27,7 @@ void describeTexts(ClassBuilder<Util> type) {
         .function<&Util::GetFormatNumString>("GetFormatNumString")
         .function<&Util::GetStarString>("GetStarString")
         .function<&Util::Uid>("Uid")
-        .function<&Util::colorToHexString>("colorToHexString");
+        .function<&Util::GetUTF8WithoutBom>("GetUTF8WithoutBom").function<&Util::GetUTF8>("GetUTF8").function<&Util::argbToColor>("argbToColor").function<&Util::rgbaToColor>("rgbaToColor").function<&Util::rgbToColor>("rgbToColor").function<&Util::colorToHexString>("colorToHexString");
 }
 
 void describeStorage(ClassBuilder<Util> type) {
@@ -74,7 +77,7 @@ void describeGeometry(ClassBuilder<Util> type) {
         .function<&Util::GetTwoLineJD_InPlane>("GetTwoLineJD_InPlane")
         .function<&Util::GetPointWithLineAndPlane>("GetPointWithLineAndPlane")
         .function<&Util::GetPointWithRayAndPlane>("GetPointWithRayAndPlane")
-        .function<&Util::IsObtuseTrangle>("IsObtuseTrangle")
+        .function<&Util::GetScreenPointWithRayAndPlane>("GetScreenPointWithRayAndPlane").function<&Util::IsObtuseTrangle>("IsObtuseTrangle")
         .function<&Util::GetTriangleExcenter>("GetTriangleExcenter")
         .function<[](VariableArguments) { return Util::inScreen(); }>("inScreen");
 }
@@ -82,11 +85,18 @@ void describeGeometry(ClassBuilder<Util> type) {
 }  // namespace
 
 void describeUtil(Registry& registry) {
-    const ClassBuilder<Util> type = registry.statics<Util>("Util");
+    registry.enumeration<TextEncoding>("TextEncoding", {{"Utf8WithMark", TextEncoding::Utf8WithMark}, {"Utf8", TextEncoding::Utf8}, {"Utf16", TextEncoding::Utf16}});
+    registry.record<Color32>("QuarlEngine.Color32")
+        .field<&Color32::r>("r")
+        .field<&Color32::g>("g")
+        .field<&Color32::b>("b")
+        .field<&Color32::a>("a");
+    ClassBuilder<Util> type = registry.statics<Util>("Util");
     describeTexts(type);
     describeStorage(type);
     describeHierarchy(type);
     describeGeometry(type);
+    type.function<&Util::CreateLink>("CreateLink").function<&Util::TextGUIButtonClickEffect>("TextGUIButtonClickEffect");
 }
 
 }  // namespace hollin

@@ -2,6 +2,7 @@
 
 #include "core/util.h"
 #include "engine/host/log.h"
+#include "engine/render/camera.h"
 
 namespace hollin {
 
@@ -45,6 +46,11 @@ Vector3 Util::GetPointWithLineAndPlane(Vector3 point, Vector3 direct, Vector3 pl
 Vector3 Util::GetPointWithRayAndPlane(Vector3 point, Vector3 direct, float y) {
     const Vector3 hit = GetPointWithLineAndPlane(point, direct, Vector3::up(), {0, y, 0});
     return dot(hit - point, direct) > 0 ? hit : Vector3();
+}
+
+Vector3 Util::GetScreenPointWithRayAndPlane(Vector3 screenPoint, float y) {
+    const Ray ray = Camera::main()->screenPointToRay(screenPoint.xy());
+    return GetPointWithRayAndPlane(ray.origin, ray.direction, y);
 }
 
 Vector2 Util::IsObtuseTrangle(Vector2 p1, Vector2 p2, Vector2 p3) {

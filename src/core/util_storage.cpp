@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/util.h"
 #include "data/lzma.h"
+#include "data/tool_utils.h"
 #include "engine/host/clock.h"
 #include "engine/host/device.h"
 #include "engine/host/log.h"
@@ -49,7 +50,10 @@ void Util::RemoveData(const std::string& key) {
 }
 
 std::string Util::GetFileText(const std::string& path) {
-    return readTextFile(path);
+    if (!fileExists(path)) {
+        throw IoError("there is no file " + path);
+    }
+    return ToolUtils::ReadAllText(path);
 }
 
 Routine Util::copyFileAsync(std::string srcPath, std::string destPath, int zise, Array<bool> result) {

@@ -10,6 +10,7 @@
 #include "core/number_characters.h"
 #include "core/util.h"
 #include "data/simple_md5.h"
+#include "data/tool_utils.h"
 #include "engine/host/log.h"
 #include "engine/host/random.h"
 
@@ -64,6 +65,14 @@ std::string Util::Encode(std::string_view text) {
 
 std::string Util::Decode(std::string_view base64) {
     return toValidUtf8(textOf(fromBase64(base64)));
+}
+
+TextEncoding Util::GetUTF8WithoutBom() {
+    return TextEncoding::Utf8;
+}
+
+TextEncoding Util::GetUTF8() {
+    return TextEncoding::Utf8WithMark;
 }
 
 int Util::Int(const Any& value) {

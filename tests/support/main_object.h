@@ -4,7 +4,7 @@
 
 namespace hollin {
 
-/// A main object that only hosts routines: it neither boots the client nor steps the scripts.
+/// A main object that only hosts routines: it does not boot the client, step the scripts or upload errors.
 GameMain& addRoutineHost();
 
 }  // namespace hollin

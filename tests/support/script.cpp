@@ -42,9 +42,9 @@ Script::Script() {
     addTestGlobals(*this);
 }
 
-Any Script::run(std::string_view chunk) {
+Any runOrFail(LuaMachine& machine, std::string_view chunk) {
     try {
-        const std::vector<Any> results = runText(chunk, "test");
+        const std::vector<Any> results = machine.runText(chunk, "test");
         return results.empty() ? Any() : results.front();
     } catch (const ScriptError& error) {
         ADD_FAILURE() << fullTextOf(error);
@@ -52,8 +52,8 @@ Any Script::run(std::string_view chunk) {
     }
 }
 
-void Script::set(const std::string& global, const Any& value) {
-    protect([&](lua_State* lua) {
+void setGlobal(LuaMachine& machine, const std::string& global, const Any& value) {
+    machine.protect([&](lua_State* lua) {
         pushAny(lua, value);
         lua_setglobal(lua, global.c_str());
     });

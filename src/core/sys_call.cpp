@@ -1,0 +1,148 @@
+#include "core/sys_call.h"
+
+#include "binding/registry.h"
+#include "core/game_config.h"
+#include "core/time_values.h"
+#include "engine/host/application.h"
+#include "engine/host/clock.h"
+#include "engine/host/log.h"
+#include "engine/host/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
+
+namespace hollin {
+namespace {
+
+void expectArguments(lua_State* lua, int count, std::string_view function) {
+    if (lua_gettop(lua) != count) {
+        throw ArgumentError(concat("invalid arguments to method: cs.", function, " takes ", count));
+    }
+}
+
+template <class... Elements>
+bool isArrayOfAny(lua_State* lua, int index) {
+    return (storageAt<typename Array<Elements>::Storage>(lua, index) || ...);
+}
+
+bool canUnpack(lua_State* lua, int index) {
+    const ObjectBox* box = boxAt(lua, index);
+    return box && box->type->name == "Array" &&
+           !isArrayOfAny<bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::uint32_t, std::int64_t,
+                         double, Vector4, Quaternion, Color, Color32, Rect>(lua, index);
+}
+
+int pushCast(lua_State* lua, const Camera& camera, Vector2 screenPoint, float distance, int layerMask) {
+    const std::optional<Raycast> hit = Physics::raycast(camera.screenPointToRay(screenPoint), distance, layerMask);
+    pushValue(lua, hit.has_value());
+    pushValue(lua, hit.value_or(Raycast()));
+    return 2;
+}
+
+}  // namespace
+
+void SysCall::registerFunc(lua_State* lua) {
+    constexpr luaL_Reg functions[] = {
+{"IsNull", rawFunction<IsNull>},{"ArrayToTable", rawFunction<ArrayToTable>},{"GetLuaComponentArgs", rawFunction<GetLuaComponentArgs>},{"PackTable", rawFunction<PackTable>},{"Raycast", rawFunction<Raycast>},{"Raycast2", rawFunction<Raycast2>},{"GetAppPath", rawFunction<GetAppPath>},{"GetCachePath", rawFunction<GetCachePath>},{"GetCurrentPlatform", rawFunction<GetCurrentPlatform>},{"EnumValue", rawFunction<EnumValue>},{"GetGameObjectSize", rawFunction<GetGameObjectSize>},{"AddLuaComponent", rawFunction<AddLuaComponent>},{"GetLuaComponentInChildren", rawFunction<GetLuaComponentInChildren>},{"GetLuaComponentsInChildren", rawFunction<GetLuaComponentsInChildren>},{"GetLuaComponent", rawFunction<GetLuaComponent>},{"GetLuaComponents", rawFunction<GetLuaComponents>},{"GetCsComponent", rawFunction<GetCsComponent>},{"GetTimeOfDay", rawFunction<GetTimeOfDay>},{"NewGUID", rawFunction<NewGUID>},
+    };
+    lua_pushliteral(lua, "cs");
+    lua_createtable(lua, 0, std::size(functions));
+    for (const auto& [name, function] : functions) {
+        lua_pushcfunction(lua, function);
+        lua_setfield(lua, -2, name);
+    }
+    lua_rawset(lua, LUA_GLOBALSINDEX);
+}
+
+/// Despite its name, this is true for a living object: the scripts rely on that.
+int SysCall::IsNull(lua_State* lua) {
+    expectArguments(lua, 1, "IsNull");
+    const ObjectBox* box = boxAt(lua, 1);
+    if (!lua_isnil(lua, 1) && !(box && box->type->derivesFrom(classOf<Object>))) {
+        throw CastError(displayTextAt(lua, 1) + " is not QuarlEngine.Object type");
+    }
+    return pushResult(lua, box && box->living());
+}
+
+int SysCall::ArrayToTable(lua_State* lua) {
+    lua_settop(lua, 1);
+    if (!canUnpack(lua, 1)) {
+        const std::string cause = "it is not an array of a type that can be unpacked";
+        Log::error(displayTextAt(lua, 1) + "\n" + cause);
+        throw CastError(cause);
+    }
+    lua_getfield(lua, 1, "Length");
+    const int length = static_cast<int>(integerAt(lua, -1));
+    luaL_checkstack(lua, length, "too many elements");
+    for (int index = 0; index < length; ++index) {
+        lua_pushinteger(lua, index);
+        lua_gettable(lua, 1);
+    }
+    return length;
+}
+
+int SysCall::PackTable(lua_State* lua) {
+    const int count = lua_gettop(lua);
+    lua_newtable(lua);
+    for (int argument = 1, key = 1; argument <= count; ++argument) {
+        if (lua_type(lua, argument) == LUA_TSTRING) {
+            lua_pushvalue(lua, argument);
+            lua_rawseti(lua, -2, key++);
+        }
+    }
+    return 1;
+}
+
+int SysCall::Raycast(lua_State* lua) {
+    expectArguments(lua, 3, "Raycast");
+    const int layerMask = Layers::maskOf(Layers::indexOf(textAt(lua, 1)));
+    const Camera& camera = Parameter<Camera&>::get(lua, 2);
+    return pushCast(lua, camera, Input::getTouch(0).position, Convert<float>::get(lua, 3), layerMask);
+}
+
+int SysCall::Raycast2(lua_State* lua) {
+    expectArguments(lua, 4, "Raycast2");
+    const int layerMask = Convert<int>::get(lua, 1);
+    const Camera& camera = Parameter<Camera&>::get(lua, 2);
+    return pushCast(lua, camera, Convert<Vector2>::get(lua, 3), Convert<float>::get(lua, 4), layerMask);
+}
+
+int SysCall::GetAppPath(lua_State* lua) {
+    expectArguments(lua, 0, "GetAppPath");
+    return pushResult(lua, GameConfig::dataPath());
+}
+
+int SysCall::GetCachePath(lua_State* lua) {
+    expectArguments(lua, 0, "GetCachePath");
+    return pushResult(lua, GameConfig::cachePath());
+}
+
+int SysCall::GetCurrentPlatform(lua_State* lua) {
+    return pushResult(lua, static_cast<int>(Application::platform()));
+}
+
+int SysCall::EnumValue(lua_State* lua) {
+    const Enumerator* enumerator = storageAt<Enumerator>(lua, 1);
+    return pushResult(lua, enumerator ? enumerator->value : -1);
+}
+
+int SysCall::GetGameObjectSize(lua_State* lua) {
+    constexpr Vector3 noSize{-1000, -1000, -1000};
+    Parameter<SceneObject&>::get(lua, 1);
+    const Vector3 size = noSize;
+    return pushResult(lua, std::tuple(size.x, size.y, size.z));
+}
+
+int SysCall::GetTimeOfDay(lua_State* lua) {
+    expectArguments(lua, 0, "GetTimeOfDay");
+    const TimeSpan sinceMidnight(CalendarTime::localAt(Time::unixMicroseconds())->microseconds % TimeSpan::perDay);
+    return pushResult(lua, sinceMidnight.displayText());
+}
+
+int SysCall::NewGUID(lua_State* lua) {
+    expectArguments(lua, 0, "NewGUID");
+    return pushResult(lua, newGuid());
+}
+
+}  // namespace hollin

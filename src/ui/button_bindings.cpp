@@ -1,0 +1,33 @@
+#include "binding/registry.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "ui/gui_button.h"
+
+namespace hollin {
+
+void describeGuiButton(Registry& registry) {
+    registry.enumeration<ButtonState>("ButtonState", {{"Normal", ButtonState::Normal}, {"Disabled", ButtonState::Disabled}});
+    registry.component<GUIButton, Selectable>("GUIButton")
+        .field<&GUIButton::mLabel>("mLabel")
+        .property<&GUIButton::mLabel>("Label")
+        .field<&GUIButton::duration, &GUIButton::setDuration>("duration")
+        .field<&GUIButton::m_IsNeedDoubleCkick>("IsNeedDoubleCkick")
+        .field<&GUIButton::State, &GUIButton::SetState>("State")
+        .property<&GUIButton::text, &GUIButton::setText>("text")
+        .property<&GUIButton::DoubleClickInterval>("DoubleClickInterval")
+        .property<&GUIButton::rawImage>("rawImage")
+        .property<&GUIButton::onClick>("onClick")
+        .property<&GUIButton::onLongPress>("onLongPress")
+        .property<&GUIButton::onDoubleClick>("onDoubleClick")
+        .property<&GUIButton::buttonDownEvnet>("buttonDownEvnet")
+        .property<&GUIButton::buttonUpEvent>("buttonUpEvent")
+        .property<&GUIButton::buttonDownEvnet>("OnButtonDownEvent")
+        .property<&GUIButton::buttonUpEvent>("OnButtonUpEvent")
+        .function<&GUIButton::Press>("Press")
+        .function<&GUIButton::SetState>("SetState")
+        .function<&GUIButton::OnPointerClick>("OnPointerClick")
+        .function<&GUIButton::OnSubmit>("OnSubmit")
+        .function<&GUIButton::OnFinishSubmit>("OnFinishSubmit");
+}
+
+}  // namespace hollin
