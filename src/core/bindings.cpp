@@ -51,9 +51,8 @@ void describeCore(Registry& registry) {
     describeUtilTime(registry);
     describeScriptComponents(registry);
     registry.component<DestoryAfter>("DestoryAfter");
-    registry.object<LuaCS>("LuaCS").constructor<>()
-        .function<&LuaCS::cmd>("cmd")
-        .function<&LuaCS::deviceInfo>("deviceInfo");
+    registry.object<LuaCS>("LuaCS").constructor<>().function<&LuaCS::cmd>("cmd").function<&LuaCS::deviceInfo>(
+        "deviceInfo");
     registry.statics<LuaProfiler>("LuaProfiler")
         .staticProperty<&LuaProfiler::totals>("totals")
         .function<&LuaProfiler::BeginSample>("BeginSample")

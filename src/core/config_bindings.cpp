@@ -60,7 +60,9 @@ void describeSettings(ClassBuilder<GameConfig> type) {
 }
 
 void describeOperations(ClassBuilder<GameConfig> type) {
-    type.function<&GameConfig::loadConfig>("loadConfig").function<&GameConfig::LoadProtocol>("LoadProtocol").function<&GameConfig::LoadUIEditorConfig>("LoadUIEditorConfig")
+    type.function<&GameConfig::loadConfig>("loadConfig")
+        .function<&GameConfig::LoadProtocol>("LoadProtocol")
+        .function<&GameConfig::LoadUIEditorConfig>("LoadUIEditorConfig")
         .function<&GameConfig::SetResolution>("SetResolution")
         .function<&GameConfig::getConfig>("getConfig")
         .function<&GameConfig::setConfig>("setConfig")

@@ -43,7 +43,8 @@ void runScriptStep(void (LuaScriptMgr::*step)()) {
 
 }  // namespace
 
-GameMain::GameMain() : isPc(Application::platform() == RuntimePlatform::WindowsPlayer), m_raycastMgr(std::make_shared<RaycastMgr>()) {}
+GameMain::GameMain()
+    : isPc(Application::platform() == RuntimePlatform::WindowsPlayer), m_raycastMgr(std::make_shared<RaycastMgr>()) {}
 
 void GameMain::onCreate() {
     instance = this;
@@ -57,7 +58,8 @@ void GameMain::onCreate() {
 
 /// The game loads scenes of its own, but is handed these only once, and every routine would end with this object.
 void GameMain::keepSceneReferences() {
-    const Handle<Component> lasting[] = {this, mainCamera, _uiCamera, miniMapCamera, _uiRoot, _bloodParent, _dropItemParent};
+    const Handle<Component> lasting[] = {this,    mainCamera,   _uiCamera,      miniMapCamera,
+                                         _uiRoot, _bloodParent, _dropItemParent};
     for (const Handle<Component>& component : lasting) {
         if (component) {
             component->sceneObject().keepAcrossScenes();

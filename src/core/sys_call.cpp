@@ -44,7 +44,25 @@ int pushCast(lua_State* lua, const Camera& camera, Vector2 screenPoint, float di
 
 void SysCall::registerFunc(lua_State* lua) {
     constexpr luaL_Reg functions[] = {
-{"IsNull", rawFunction<IsNull>},{"ArrayToTable", rawFunction<ArrayToTable>},{"GetLuaComponentArgs", rawFunction<GetLuaComponentArgs>},{"PackTable", rawFunction<PackTable>},{"Raycast", rawFunction<Raycast>},{"Raycast2", rawFunction<Raycast2>},{"GetAppPath", rawFunction<GetAppPath>},{"GetCachePath", rawFunction<GetCachePath>},{"GetCurrentPlatform", rawFunction<GetCurrentPlatform>},{"EnumValue", rawFunction<EnumValue>},{"GetGameObjectSize", rawFunction<GetGameObjectSize>},{"AddLuaComponent", rawFunction<AddLuaComponent>},{"GetLuaComponentInChildren", rawFunction<GetLuaComponentInChildren>},{"GetLuaComponentsInChildren", rawFunction<GetLuaComponentsInChildren>},{"GetLuaComponent", rawFunction<GetLuaComponent>},{"GetLuaComponents", rawFunction<GetLuaComponents>},{"GetCsComponent", rawFunction<GetCsComponent>},{"GetTimeOfDay", rawFunction<GetTimeOfDay>},{"NewGUID", rawFunction<NewGUID>},
+        {"IsNull", rawFunction<IsNull>},
+        {"ArrayToTable", rawFunction<ArrayToTable>},
+        {"GetLuaComponentArgs", rawFunction<GetLuaComponentArgs>},
+        {"PackTable", rawFunction<PackTable>},
+        {"Raycast", rawFunction<Raycast>},
+        {"Raycast2", rawFunction<Raycast2>},
+        {"GetAppPath", rawFunction<GetAppPath>},
+        {"GetCachePath", rawFunction<GetCachePath>},
+        {"GetCurrentPlatform", rawFunction<GetCurrentPlatform>},
+        {"EnumValue", rawFunction<EnumValue>},
+        {"GetGameObjectSize", rawFunction<GetGameObjectSize>},
+        {"AddLuaComponent", rawFunction<AddLuaComponent>},
+        {"GetLuaComponentInChildren", rawFunction<GetLuaComponentInChildren>},
+        {"GetLuaComponentsInChildren", rawFunction<GetLuaComponentsInChildren>},
+        {"GetLuaComponent", rawFunction<GetLuaComponent>},
+        {"GetLuaComponents", rawFunction<GetLuaComponents>},
+        {"GetCsComponent", rawFunction<GetCsComponent>},
+        {"GetTimeOfDay", rawFunction<GetTimeOfDay>},
+        {"NewGUID", rawFunction<NewGUID>},
     };
     lua_pushliteral(lua, "cs");
     lua_createtable(lua, 0, std::size(functions));

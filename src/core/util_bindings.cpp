@@ -27,7 +27,12 @@ void describeTexts(ClassBuilder<Util> type) {
         .function<&Util::GetFormatNumString>("GetFormatNumString")
         .function<&Util::GetStarString>("GetStarString")
         .function<&Util::Uid>("Uid")
-        .function<&Util::GetUTF8WithoutBom>("GetUTF8WithoutBom").function<&Util::GetUTF8>("GetUTF8").function<&Util::argbToColor>("argbToColor").function<&Util::rgbaToColor>("rgbaToColor").function<&Util::rgbToColor>("rgbToColor").function<&Util::colorToHexString>("colorToHexString");
+        .function<&Util::GetUTF8WithoutBom>("GetUTF8WithoutBom")
+        .function<&Util::GetUTF8>("GetUTF8")
+        .function<&Util::argbToColor>("argbToColor")
+        .function<&Util::rgbaToColor>("rgbaToColor")
+        .function<&Util::rgbToColor>("rgbToColor")
+        .function<&Util::colorToHexString>("colorToHexString");
 }
 
 void describeStorage(ClassBuilder<Util> type) {
@@ -77,7 +82,8 @@ void describeGeometry(ClassBuilder<Util> type) {
         .function<&Util::GetTwoLineJD_InPlane>("GetTwoLineJD_InPlane")
         .function<&Util::GetPointWithLineAndPlane>("GetPointWithLineAndPlane")
         .function<&Util::GetPointWithRayAndPlane>("GetPointWithRayAndPlane")
-        .function<&Util::GetScreenPointWithRayAndPlane>("GetScreenPointWithRayAndPlane").function<&Util::IsObtuseTrangle>("IsObtuseTrangle")
+        .function<&Util::GetScreenPointWithRayAndPlane>("GetScreenPointWithRayAndPlane")
+        .function<&Util::IsObtuseTrangle>("IsObtuseTrangle")
         .function<&Util::GetTriangleExcenter>("GetTriangleExcenter")
         .function<[](VariableArguments) { return Util::inScreen(); }>("inScreen");
 }
@@ -85,7 +91,9 @@ void describeGeometry(ClassBuilder<Util> type) {
 }  // namespace
 
 void describeUtil(Registry& registry) {
-    registry.enumeration<TextEncoding>("TextEncoding", {{"Utf8WithMark", TextEncoding::Utf8WithMark}, {"Utf8", TextEncoding::Utf8}, {"Utf16", TextEncoding::Utf16}});
+    registry.enumeration<TextEncoding>(
+        "TextEncoding",
+        {{"Utf8WithMark", TextEncoding::Utf8WithMark}, {"Utf8", TextEncoding::Utf8}, {"Utf16", TextEncoding::Utf16}});
     registry.record<Color32>("QuarlEngine.Color32")
         .field<&Color32::r>("r")
         .field<&Color32::g>("g")
@@ -96,7 +104,8 @@ void describeUtil(Registry& registry) {
     describeStorage(type);
     describeHierarchy(type);
     describeGeometry(type);
-    type.function<&Util::CreateLink>("CreateLink").function<&Util::TextGUIButtonClickEffect>("TextGUIButtonClickEffect");
+    type.function<&Util::CreateLink>("CreateLink")
+        .function<&Util::TextGUIButtonClickEffect>("TextGUIButtonClickEffect");
 }
 
 }  // namespace hollin

@@ -11,8 +11,10 @@ void requestUnheard(const std::string& urls, bool /*needFireEvent*/, float time)
 }  // namespace
 
 void describeHelperHttp(ClassBuilder<LuaHelper> type) {
-    type.function<&LuaHelper::httpRequest>("httpRequest").defaults(0)
-        .function<&LuaHelper::httpRequest2>("httpRequest2").function<&requestUnheard>("httpRequest2")
+    type.function<&LuaHelper::httpRequest>("httpRequest")
+        .defaults(0)
+        .function<&LuaHelper::httpRequest2>("httpRequest2")
+        .function<&requestUnheard>("httpRequest2")
         .function<&LuaHelper::httpRequest3>("httpRequest3")
         .function<&LuaHelper::HttpPost>("HttpPost")
         .function<&LuaHelper::httpPost>("httpPost")

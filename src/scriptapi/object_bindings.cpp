@@ -13,10 +13,16 @@ std::shared_ptr<Object> loadAs(const std::string& path, const TypeInfo&, bool ca
 }  // namespace
 
 void describeHelperObjects(ClassBuilder<LuaHelper> type) {
-    type.function<&LuaHelper::Load>("Load").defaults(true).function<&loadAs>("Load").defaults(true)
-        .function<&LuaHelper::LoadGo>("LoadGo").defaults(false)
-.function<overload<const std::string&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate").defaults(nullptr)
-.function<overload<SceneObject&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate").defaults(nullptr)
+    type.function<&LuaHelper::Load>("Load")
+        .defaults(true)
+        .function<&loadAs>("Load")
+        .defaults(true)
+        .function<&LuaHelper::LoadGo>("LoadGo")
+        .defaults(false)
+        .function<overload<const std::string&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate")
+        .defaults(nullptr)
+        .function<overload<SceneObject&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate")
+        .defaults(nullptr)
         .function<&LuaHelper::LoadMap>("LoadMap")
         .function<&LuaHelper::GetStreamingAssetsFileInfo>("GetStreamingAssetsFileInfo")
         .function<&LuaHelper::getAudioClip>("getAudioClip")

@@ -6,7 +6,8 @@
 namespace hollin {
 
 void describeGuiButton(Registry& registry) {
-    registry.enumeration<ButtonState>("ButtonState", {{"Normal", ButtonState::Normal}, {"Disabled", ButtonState::Disabled}});
+    registry.enumeration<ButtonState>("ButtonState",
+                                      {{"Normal", ButtonState::Normal}, {"Disabled", ButtonState::Disabled}});
     registry.component<GUIButton, Selectable>("GUIButton")
         .field<&GUIButton::mLabel>("mLabel")
         .property<&GUIButton::mLabel>("Label")

@@ -139,7 +139,8 @@ void GUITweener::finish() {
         runGuarded(onFinished);
     }
     // A listener may have reversed or reset the tween, which then runs on.
-    const bool isAtEnd = duration == 0 || (mFactor == 1 && amountPerDelta() > 0) || (mFactor == 0 && amountPerDelta() < 0);
+    const bool isAtEnd =
+        duration == 0 || (mFactor == 1 && amountPerDelta() > 0) || (mFactor == 0 && amountPerDelta() < 0);
     if (isAtEnd && isAlive()) {
         setEnabled(false);
     }

@@ -9,9 +9,16 @@ namespace {
 void describeTweener(Registry& registry) {
     using Method = GUITweener::Method;
     using Style = GUITweener::Style;
-    registry.enumeration<Method>("GUITweener.Method", {{"Linear", Method::Linear}, {"EaseIn", Method::EaseIn}, {"EaseOut", Method::EaseOut}, {"EaseInOut", Method::EaseInOut}, {"BounceIn", Method::BounceIn}, {"BounceOut", Method::BounceOut}});
-    registry.enumeration<Style>("GUITweener.Style", {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}});
-    registry.enumeration<Direction>("Direction", {{"Reverse", Direction::Reverse}, {"Toggle", Direction::Toggle}, {"Forward", Direction::Forward}});
+    registry.enumeration<Method>("GUITweener.Method", {{"Linear", Method::Linear},
+                                                       {"EaseIn", Method::EaseIn},
+                                                       {"EaseOut", Method::EaseOut},
+                                                       {"EaseInOut", Method::EaseInOut},
+                                                       {"BounceIn", Method::BounceIn},
+                                                       {"BounceOut", Method::BounceOut}});
+    registry.enumeration<Style>("GUITweener.Style",
+                                {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}});
+    registry.enumeration<Direction>(
+        "Direction", {{"Reverse", Direction::Reverse}, {"Toggle", Direction::Toggle}, {"Forward", Direction::Forward}});
     registry.component<GUITweener>("GUITweener")
         .staticProperty<&GUITweener::current>("current")
         .field<&GUITweener::method>("method")
@@ -26,7 +33,8 @@ void describeTweener(Registry& registry) {
         .property<&GUITweener::amountPerDelta>("amountPerDelta")
         .property<&GUITweener::direction>("direction")
         .property<&GUITweener::tweenFactor, &GUITweener::setTweenFactor>("tweenFactor")
-        .function<&GUITweener::Play>("Play").defaults(true)
+        .function<&GUITweener::Play>("Play")
+        .defaults(true)
         .function<&GUITweener::PlayForward>("PlayForward")
         .function<&GUITweener::PlayReverse>("PlayReverse")
         .function<&GUITweener::Toggle>("Toggle")
