@@ -74,11 +74,17 @@ class Run:
 
     @property
     def lines(self):
-        return self.log.splitlines()
+        """The lines of the log, without their levels."""
+        return re.sub(r"^\[(Log|Warning|Error|Assert|Exception)\] ", "", self.log, flags=re.MULTILINE).splitlines()
+
+    @property
+    def errors(self):
+        """The first line of each error and exception."""
+        return re.findall(r"^\[(?:Error|Assert|Exception)\] (.*)$", self.log, re.MULTILINE)
 
     def after(self, prefix):
         """The rest of each line that starts with the prefix."""
-        return re.findall(f"^{re.escape(prefix)}(.*)$", self.log, re.MULTILINE)
+        return [line.removeprefix(prefix) for line in self.lines if line.startswith(prefix)]
 
 
 class Application:

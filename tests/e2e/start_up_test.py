@@ -63,7 +63,7 @@ class StartUp(ClientTest):
                 )
                 marks = ["load config.txt ok.", "start SetScreenType", "SetLandscape", "加载成功", "copyTextureSupport="]
                 self.assertRegex(run.log, "(?s)" + ".*".join(marks))
-                self.assertNotRegex(run.log, "(?i)error:|exception| ERROR ")
+                self.assertEqual(run.errors, [])
                 names = {"windows": "Windows2", "android": "Android11", "ios": "iPhone8"}
                 self.assertEqual(run.after("platform "), [names[platform]])
 
