@@ -15,6 +15,8 @@ void describePatches(Registry& registry);
 void describeResources(Registry& registry);
 void describeUtilityLibrary(Registry& registry);
 void describeAgents(Registry& registry);
+void describeMovementControls(Registry& registry);
+void describeSeekPath(Registry& registry);
 
 void describeEverything() {
     Registry registry;
@@ -28,6 +30,8 @@ void describeEverything() {
     describeResources(registry);
     describeUtilityLibrary(registry);
     describeAgents(registry);
+    describeMovementControls(registry);
+    describeSeekPath(registry);
 }
 
 }  // namespace hollin

@@ -11,6 +11,7 @@ void describeInput(Registry& registry);
 void describeAssets(Registry& registry);
 void describeTweens(Registry& registry);
 void describePhysics(Registry& registry);
+void describeNav(Registry& registry);
 void describeMedia(Registry& registry);
 void describeText(Registry& registry);
 void describeCanvases(Registry& registry);
@@ -27,6 +28,7 @@ void describeEngine(Registry& registry) {
     describeAssets(registry);
     describeTweens(registry);
     describePhysics(registry);
+    describeNav(registry);
     describeMedia(registry);
     describeText(registry);
     describeCanvases(registry);

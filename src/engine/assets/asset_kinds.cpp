@@ -4,6 +4,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/video_clip.h"
+#include "engine/nav/nav_mesh_data.h"
 #include "engine/render/art_files.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -36,6 +37,7 @@ std::span<const AssetKind> assetKinds() {
         {".spriteatlas", typeid(SpriteAtlas), loadAtlasFile, findSpriteInAtlas},
         {".mat", typeid(Material), loadMaterialFile},
         {".mesh", typeid(Mesh), loadMeshFile},
+        {".navmesh", typeid(NavMeshData), NavMeshData::load},
         {".png .jpg .jpeg", typeid(Texture2D), loadTextureFile},
         {".png .jpg .jpeg", typeid(Sprite), loadSpriteFile},
         {".ttf .otf .ttc", typeid(Font), loadFont},

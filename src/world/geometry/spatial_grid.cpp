@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace hollin {
 namespace {
@@ -20,6 +21,14 @@ SpatialGrid::SpatialGrid(std::span<const Item> items, Shape shape, float margin)
         chooseBuckets(items, shape, margin);
     }
     fill(items, shape, margin);
+}
+
+SpatialGrid SpatialGrid::ofSegments(std::span<const Item> segments, float reach) {
+    SpatialGrid grid(segments, Shape::Segment, reach);
+    for (const int index : std::exchange(grid.indices_, {})) {
+        grid.segments_.push_back(segments[index]);
+    }
+    return grid;
 }
 
 void SpatialGrid::chooseBuckets(std::span<const Item> items, Shape shape, float margin) {
@@ -63,10 +72,10 @@ void SpatialGrid::fill(std::span<const Item> items, Shape shape, float margin) {
     }
     std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
 
-    items_.resize(starts_.back());
+    indices_.resize(starts_.back());
     std::vector<int> next = starts_;
     for (int index = 0; index < std::ssize(items); ++index) {
-        forEachBucket(items[index], [&](int bucket) { items_[next[bucket]++] = index; });
+        forEachBucket(items[index], [&](int bucket) { indices_[next[bucket]++] = index; });
     }
 }
 

@@ -9,7 +9,7 @@
 namespace hollin {
 
 /// A uniform grid that narrows a query down to the items near it. It only leaves out items that cannot matter, so a
-/// test over what it hands out gives the answer of a test over all. Items are known by their index.
+/// test over what it hands out gives the answer of a test over all.
 class SpatialGrid {
 public:
     /// The ends of a segment, or two opposite corners of a box.
@@ -20,27 +20,26 @@ public:
 
     SpatialGrid() = default;
 
+    /// A grid for `at`.
     static SpatialGrid ofBoxes(std::span<const Item> boxes) { return {boxes, Shape::Box, 0}; }
 
-    /// Each segment is found from anywhere within `reach` of it.
-    static SpatialGrid ofSegments(std::span<const Item> segments, float reach) {
-        return {segments, Shape::Segment, reach};
-    }
+    /// A grid for `anyAlong`, in which each segment is found from anywhere within `reach` of it.
+    static SpatialGrid ofSegments(std::span<const Item> segments, float reach);
 
-    /// The items near the point, in ascending order.
+    /// The indices of the boxes near the point, in ascending order.
     std::span<const int> at(Vector2 point) const {
         const int bucket = rowOf(point.y) * columns_ + columnOf(point.x);
-        return itemsIn(bucket, bucket);
+        return entriesIn(indices_, bucket, bucket);
     }
 
-    /// Whether `test` holds for an item near the segment. It goes from `a` to `b`, and may meet an item repeatedly.
+    /// Whether `test` holds for a segment near a→b. It goes from `a` to `b`, and may meet a segment repeatedly.
     template <class Test>
     bool anyAlong(Vector2 a, Vector2 b, Test test) const {
         if (!isModerate(a) || !isModerate(b)) {
-            return std::ranges::any_of(items_, test);
+            return std::ranges::any_of(segments_, test);
         }
         return anyRun({a, b}, Shape::Segment, roundingSlack,
-                      [&](int first, int last) { return std::ranges::any_of(itemsIn(first, last), test); });
+                      [&](int first, int last) { return std::ranges::any_of(entriesIn(segments_, first, last), test); });
     }
 
 private:
@@ -66,8 +65,9 @@ private:
     int columnOf(float x) const { return stepOf(x - origin_.x, columns_); }
     int rowOf(float y) const { return stepOf(y - origin_.y, rows_); }
 
-    std::span<const int> itemsIn(int firstBucket, int lastBucket) const {
-        return {items_.data() + starts_[firstBucket], items_.data() + starts_[lastBucket + 1]};
+    template <class T>
+    std::span<const T> entriesIn(const std::vector<T>& entries, int firstBucket, int lastBucket) const {
+        return {entries.data() + starts_[firstBucket], entries.data() + starts_[lastBucket + 1]};
     }
 
     /// Hands `visit` the first and last bucket that the widened item covers in each row, until it answers true.
@@ -100,8 +100,9 @@ private:
     float bucketsPerUnit_ = 1;
     int columns_ = 1;
     int rows_ = 1;
-    std::vector<int> starts_{0, 0};  ///< Where each bucket's items begin, row by row, and where the last one's end.
-    std::vector<int> items_;
+    std::vector<int> starts_{0, 0};  ///< Where each bucket's entries begin, row by row, and where the last one's end.
+    std::vector<int> indices_;
+    std::vector<Item> segments_;  ///< Copies in place of the indices, so that a walk reads its memory in order.
 };
 
 }  // namespace hollin

@@ -1,16 +1,19 @@
 // The A* search over the cells. The steps of the open list, of a cell and of the mesh share this file so that the
 // compiler can inline them into one loop.
 
+#include <bit>
+
 #include "base/numbers.h"
 #include "world/navigation/g_nav_mesh.h"
 
 namespace hollin {
 
 int GNode::Order::operator()(const GNode& a, const GNode& b) const {
-    if (a.cost == b.cost) [[unlikely]] {
-        return a.cell->triangleId - b.cell->triangleId;
-    }
-    return a.cost < b.cost ? -1 : 1;
+    // Costs are never negative, so their bits order as they do, and one comparison without a branch decides.
+    const auto keyOf = [](const GNode& node) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(node.cost)} << 32 | static_cast<std::uint32_t>(node.triangleId);
+    };
+    return (keyOf(a) > keyOf(b)) - (keyOf(a) < keyOf(b));
 }
 
 void GNavHeap::initialize(int searchNumber, Vector2 searchGoal) {
@@ -20,13 +23,13 @@ void GNavHeap::initialize(int searchNumber, Vector2 searchGoal) {
 }
 
 void GNavHeap::addCell(GCell& cell) {
-    nodes.add({&cell, cell.getTotalCost()});
+    nodes.add({&cell, cell.getTotalCost(), cell.triangleId});
 }
 
 void GNavHeap::adjustCell(const GCell& cell) {
     const int index = indexOf(cell);
     if (index < nodes.count()) {
-        nodes.replace(index, {nodes[index].cell, cell.getTotalCost()});
+        nodes.replace(index, {nodes[index].cell, cell.getTotalCost(), cell.triangleId});
     }
 }
 
@@ -70,6 +73,10 @@ bool GCell::queryForPath(GNavHeap& heap, const GCell* caller, float cost) {
         arrivalWall = 0;
     }
     heap.addCell(*this);
+    // On a large mesh the search waits mostly for memory, and it will soon want these.
+    for (const GCell* neighbour : links) {
+        __builtin_prefetch(neighbour);
+    }
     return true;
 }
 
@@ -87,7 +94,7 @@ bool GCell::processCell(GNavHeap& heap) {
     return true;
 }
 
-bool GNavMesh::search(GCell& origin, const GCell& wanted, Vector2 goal) {
+[[gnu::flatten]] bool GNavMesh::search(GCell& origin, const GCell& wanted, Vector2 goal) {
     if (islandOf_[origin.triangleId] != islandOf_[wanted.triangleId]) {
         return false;
     }

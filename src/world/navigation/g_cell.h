@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "world/geometry/g_line_2d.h"
@@ -20,8 +21,8 @@ struct GPlane {
 
 /// A clockwise triangle of the navigation mesh. Side i joins corner i to the next one.
 ///
-/// The fields that a search touches come first, so that they share a cache line or two.
-class GCell {
+/// The fields that a search touches come first, and fill exactly one cache line.
+class alignas(64) GCell {
 public:
     enum Corner { VERT_A, VERT_B, VERT_C };
     enum Side { SIDE_AB, SIDE_BC, SIDE_CA };
@@ -66,7 +67,7 @@ public:
     int sessionID = 0;
     float arrivalCost = 0;
     float heuristic = 0;
-    int arrivalWall = 0;  ///< The side that leads back to the search's origin.
+    std::uint8_t arrivalWall = 0;  ///< The side that leads back to the search's origin.
     bool open = false;
 
     int triangleId = 0;

@@ -42,8 +42,8 @@ public:
 
     bool add(T element) {
         restoreOrder();
-        items_.push_back(std::move(element));
-        siftUp(count() - 1);
+        items_.push_back(element);
+        rise(count() - 1, std::move(element));
         return true;
     }
 
@@ -78,9 +78,11 @@ public:
 
     /// Overwrites an element and moves it to its place, which may lie above or below.
     void replace(int index, T element) {
-        items_[checkedIndex(index, items_.size())] = std::move(element);
-        if (siftUp(index) == index) {
-            heapify(index);
+        checkedIndex(index, items_.size());
+        if (belongsAbove(index, element)) {
+            rise(index, std::move(element));
+        } else {
+            sink(index, std::move(element), count());
         }
     }
 
@@ -98,22 +100,12 @@ public:
     }
 
     /// Below 0 when the element at `node1` belongs nearer to the top.
-    int cmp(int node1, int node2) const {
-        const int order = comp(items_[node1], items_[node2]);
-        return top == HeapTop::Smallest ? order : -order;
-    }
+    int cmp(int node1, int node2) const { return compare((*this)[node1], (*this)[node2]); }
 
     /// Sifts a node down among the first `size` elements. It sinks past equal children, the right one first.
     void heapify(int node, int size) {
-        for (int child = 2 * node + 1; child < size; child = 2 * node + 1) {
-            if (child + 1 < size) {
-                child += cmp(child + 1, child) <= 0;
-            }
-            if (cmp(child, node) > 0) {
-                return;
-            }
-            std::swap(items_[node], items_[child]);
-            node = child;
+        if (node < size) {
+            sink(node, std::move(items_[node]), size);
         }
     }
 
@@ -129,13 +121,30 @@ private:
         }
     }
 
-    /// Gives the place where the node ends up. It stays below an equal parent.
-    int siftUp(int node) {
-        while (node > 0 && cmp(node, (node - 1) / 2) < 0) {
-            std::swap(items_[node], items_[(node - 1) / 2]);
-            node = (node - 1) / 2;
+    int compare(const T& a, const T& b) const { return top == HeapTop::Smallest ? comp(a, b) : -comp(a, b); }
+
+    bool belongsAbove(int node, const T& element) const { return node > 0 && compare(element, items_[(node - 1) / 2]) < 0; }
+
+    /// These two move a gap until `element` fits into it.
+    void rise(int gap, T element) {
+        for (; belongsAbove(gap, element); gap = (gap - 1) / 2) {
+            items_[gap] = std::move(items_[(gap - 1) / 2]);
         }
-        return node;
+        items_[gap] = std::move(element);
+    }
+
+    void sink(int gap, T element, int size) {
+        for (int child = 2 * gap + 1; child < size; child = 2 * gap + 1) {
+            if (child + 1 < size) {
+                child += compare(items_[child + 1], items_[child]) <= 0;
+            }
+            if (compare(items_[child], element) > 0) {
+                break;
+            }
+            items_[gap] = std::move(items_[child]);
+            gap = child;
+        }
+        items_[gap] = std::move(element);
     }
 
     std::vector<T> items_;

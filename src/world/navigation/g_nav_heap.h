@@ -11,6 +11,7 @@ class GCell;
 struct GNode {
     GCell* cell = nullptr;
     float cost = 0;
+    int triangleId = 0;  ///< The cell's, so that comparing nodes need not visit cells.
 
     /// By cost, then by the lower `triangleId`, so that a route does not depend on the heap's history.
     struct Order {

@@ -117,9 +117,14 @@ GCell* GNavMesh::getCell(int index) {
 }
 
 bool GNavMesh::intersectContrains2(Vector2 start, Vector2 end) const {
-    return lineGrid_.anyAlong(start, end, [&](int index) {
-        const GLine2D& line = constrainLines[index];
-        return PUtils::hasFocusInServer(start, end, line.getPointA(), line.getPointB());
+    // Most lines nearby lie wholly to one side, beyond the tolerance, and two cross products tell so.
+    const float reach = PUtils::toleranceReach * distance(start, end);
+    return lineGrid_.anyAlong(start, end, [&](const SpatialGrid::Item& line) {
+        const auto [a, b] = line;
+        const float leftOfA = PUtils::cross(start, end, a);
+        const float leftOfB = PUtils::cross(start, end, b);
+        const float clearance = std::max(std::min(leftOfA, leftOfB), -std::max(leftOfA, leftOfB));
+        return !(clearance > reach) && PUtils::hasFocusInServer(start, end, a, b);
     });
 }
 

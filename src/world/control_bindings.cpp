@@ -1,0 +1,84 @@
+#include "binding/registry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "world/controls/joystick_2d.h"
+#include "world/controls/stick_movers.h"
+#include "world/controls/third_camera.h"
+#include "world/controls/touch_manager.h"
+
+namespace hollin {
+namespace {
+
+template <TouchEventType type>
+TouchManager::Listener listenersOf(TouchManager& self) {
+    return self.listenersOf(type);
+}
+
+template <TouchEventType type>
+void replaceListeners(TouchManager& self, TouchManager::Listener listener) {
+    self.replaceListeners(type, std::move(listener));
+}
+
+void describeTouches(Registry& registry) {
+    using enum TouchDirType;
+    using enum TouchEventType;
+    registry.enumeration<TouchDirType>("TouchDirType", {{"Empty", Empty}, {"Left", Left}, {"Right", Right}});
+    registry.enumeration<TouchEventType>("TouchEventType", {{"Began", Began}, {"Moved", Moved}, {"Ended", Ended}});
+
+    registry.component<TouchManager>("TouchManager")
+        .staticProperty<&TouchManager::Instance>("Instance")
+        .function<&TouchManager::GetPosition>("GetPosition")
+        .function<&TouchManager::AddEvent>("AddEvent")
+        .function<&TouchManager::RemoveEvent>("RemoveEvent")
+        .property<&listenersOf<Began>, &replaceListeners<Began>>("onTouchBegan")
+        .property<&listenersOf<Moved>, &replaceListeners<Moved>>("onTouchMoved")
+        .property<&listenersOf<Ended>, &replaceListeners<Ended>>("onTouchEnded");
+}
+
+void describeStick(Registry& registry) {
+    registry.component<Joystick2D>("Joystick2D")
+        .field<&Joystick2D::mTrans>("mTrans")
+        .field<&Joystick2D::MoveMaxDistance>("MoveMaxDistance")
+        .field<&Joystick2D::ActiveMoveDistance>("ActiveMoveDistance")
+        .readOnly<&Joystick2D::MovePosiNorm>("MovePosiNorm");
+    describeUnnamed<StickMover, Component>("StickMover")
+        .field<&StickMover::_mjoystack>("_mjoystack")
+        .field<&StickMover::speed>("speed")
+        .field<&StickMover::m_moveSpeed>("m_moveSpeed");
+    registry.component<PlayerMoveMgr2, StickMover>("PlayerMoveMgr2");
+    registry.component<MoveCtrl, StickMover>("MoveCtrl")
+        .field<&MoveCtrl::mapBoxsize>("mapBoxsize")
+        .field<&MoveCtrl::mapCamera>("mapCamera");
+}
+
+void describeThirdCamera(Registry& registry) {
+    registry.component<ThirdCamera>("ThirdCamera")
+        .stored<&ThirdCamera::_MainPlayer>("_MainPlayer")
+        .stored<&ThirdCamera::_distanceToPlayer>("_distanceToPlayer")
+        .stored<&ThirdCamera::_angle>("_angle")
+        .stored<&ThirdCamera::_flatAngle>("_flatAngle")
+        .stored<&ThirdCamera::_fiatAngleSet>("_fiatAngleSet")
+        .stored<&ThirdCamera::_heightOfSet>("_heightOfSet")
+        .stored<&ThirdCamera::sensitivity1>("sensitivity1")
+        .stored<&ThirdCamera::_maxDistance>("_maxDistance")
+        .stored<&ThirdCamera::_maxAngle>("_maxAngle")
+        .stored<&ThirdCamera::_minDistance>("_minDistance")
+        .stored<&ThirdCamera::_minAngle>("_minAngle")
+        .stored<&ThirdCamera::slowActionValue>("slowActionValue")
+        .stored<&ThirdCamera::ifRolling>("ifRolling")
+        .stored<&ThirdCamera::act>("act")
+        .stored<&ThirdCamera::rateX>("rateX")
+        .stored<&ThirdCamera::rateY>("rateY")
+        .stored<&ThirdCamera::rateZ>("rateZ")
+        .stored<&ThirdCamera::rateW>("rateW");
+}
+
+}  // namespace
+
+void describeMovementControls(Registry& registry) {
+    describeTouches(registry);
+    describeStick(registry);
+    describeThirdCamera(registry);
+}
+
+}  // namespace hollin
