@@ -96,6 +96,10 @@ std::vector<Carving> NavMeshSurface::carvings() const {
         for (Vector3& corner : box) {
             corner = toLocal(obstacle->transform().transformPoint(corner));
         }
+        // A corner that is no number equals nothing, and would have the mesh baked again for every query.
+        if (!std::ranges::all_of(box, [](Vector3 corner) { return std::isfinite(squaredLength(corner)); })) {
+            continue;
+        }
         const auto [lowest, highest] = std::ranges::minmax(box, {}, &Vector3::y);
         holes.push_back({{box[0], box[1], box[5], box[4]}, lowest.y, highest.y});
     }

@@ -70,6 +70,9 @@ public:
     /// The angle in degrees between straight up and the way to `target`; positive when that leads towards +x.
     float SetPlayerAngle(Vector3 target) const;
 
+    /// The change of velocity that would head the agent for the target at full speed.
+    Vector2 Seek(Vector2 target) const { return normalized(target - position()) * maxSpeed - velocity; }
+
     void AddOnNavigationStarted(Action handler) { OnNavigationStarted.add(std::move(handler)); }
     void RomenNavigationStarted(Action handler) { OnNavigationStarted.remove(handler); }
     void AddOnDestinationInvalid(Action handler) { OnDestinationInvalid.add(std::move(handler)); }
