@@ -20,7 +20,8 @@ void describeAdapters(Registry& registry) {
         .function<overload<Bounds>(&Path_SeekPathMapAdapter::S_SetBounde)>("S_SetBounde");
     registry.statics<Path_SeekPathObstacle>("Module.SeekPath.Path_SeekPathObstacle")
         .function<&Path_SeekPathObstacle::S_GetNewObj>("S_GetNewObj");
-    describeUnnamed<I_SeekPathObstacle>("I_SeekPathObstacle").function<&I_SeekPathObstacle::S_SetCorePosi>("S_SetCorePosi");
+    describeUnnamed<I_SeekPathObstacle>("I_SeekPathObstacle")
+        .function<&I_SeekPathObstacle::S_SetCorePosi>("S_SetCorePosi");
 }
 
 void describeSeeker(Registry& registry) {

@@ -45,7 +45,7 @@ class SeekPath : public testing::Test {
 protected:
     SeekPath() {
         Time::setStep(0.02);
-        replaceFile(Application::dataPath() + "/Resources/floor.navmesh", viewOf(R"({
+        replaceFile(Application::facts().dataPath + "/Resources/floor.navmesh", viewOf(R"({
             "vertices": [[0, 0, 0], [0, 0, 10], [10, 0, 10], [10, 0, 0]], "triangles": [0, 1, 2, 0, 2, 3] })"));
         script.run(prelude);
     }
@@ -93,7 +93,8 @@ TEST_F(SeekPath, ReplacesATargetOffTheMeshOrGivesUpAndStaysReady) {
         seeker:S_Romove()
         fails("path", C_NavMeshAgent.S_StartSeekPath, P(8, 6))
     )");
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("S_UseInit"), HasSubstr(".555_"), HasSubstr(".555_"), HasSubstr(".222_"), HasSubstr(".5588_")));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("S_UseInit"), HasSubstr(".555_"), HasSubstr(".555_"),
+                                          HasSubstr(".222_"), HasSubstr(".5588_")));
 }
 
 TEST(NavMeshSurface, BuildsFromTheMeshesOrCollidersInItsVolume) {

@@ -7,12 +7,13 @@ namespace hollin {
 
 void describeNav(Registry& registry) {
     using enum NavMeshCollectGeometry;
-    registry.enumeration<NavMeshCollectGeometry>("QuarlEngine.NavMeshCollectGeometry",
-                                                 {{"RenderMeshes", RenderMeshes}, {"PhysicsColliders", PhysicsColliders}});
+    registry.enumeration<NavMeshCollectGeometry>(
+        "QuarlEngine.NavMeshCollectGeometry", {{"RenderMeshes", RenderMeshes}, {"PhysicsColliders", PhysicsColliders}});
     registry.enumeration<CollectObjects>("QuarlEngine.CollectObjects",
                                          {{"All", CollectObjects::All}, {"Volume", CollectObjects::Volume}});
 
-    registry.object<NavMeshData, Asset>("QuarlEngine.NavMeshData").constructor<std::vector<Vector3>, std::vector<int>>();
+    registry.object<NavMeshData, Asset>("QuarlEngine.NavMeshData")
+        .constructor<std::vector<Vector3>, std::vector<int>>();
     registry.component<NavMeshSurface>("QuarlEngine.NavMeshSurface")
         .field<&NavMeshSurface::navMeshData>("navMeshData")
         .field<&NavMeshSurface::overrideVoxelSize>("overrideVoxelSize")

@@ -59,7 +59,8 @@ void makePolygons(const NavMeshData& data, float voxelSize, std::span<const Carv
     rcCompactHeightfield ground;
     voxelise(data, voxelSize, context, ground);
     for (const auto& [outline, bottom, top] : carvings) {
-        rcMarkConvexPolyArea(&context, &outline.front().x, 4, bottom - agentHeight, top + ground.ch, RC_NULL_AREA, ground);
+        rcMarkConvexPolyArea(&context, &outline.front().x, 4, bottom - agentHeight, top + ground.ch, RC_NULL_AREA,
+                             ground);
     }
     rcContourSet outlines;
     check(rcBuildRegionsMonotone(&context, ground, 0, 0, 0));
@@ -78,7 +79,8 @@ struct BakedNavMesh::Place {
     Vector3 point;
 };
 
-BakedNavMesh::BakedNavMesh(const NavMeshData& data, float voxelSize, std::span<const Carving> carvings) : bounds_(data.bounds()) {
+BakedNavMesh::BakedNavMesh(const NavMeshData& data, float voxelSize, std::span<const Carving> carvings)
+    : bounds_(data.bounds()) {
     rcPolyMesh polygons;
     if (!data.triangles().empty()) {
         makePolygons(data, voxelSize, carvings, polygons);
@@ -171,8 +173,8 @@ std::vector<Vector3> BakedNavMesh::path(Vector3 from, Vector3 to, float reach) c
 
     std::vector<Vector3> corners(polygonCount + 2);
     int cornerCount = 0;
-    query_->findStraightPath(&start->point.x, &goal->point.x, polygons.data(), polygonCount, &corners.front().x, nullptr,
-                             nullptr, &cornerCount, polygonCount + 2);
+    query_->findStraightPath(&start->point.x, &goal->point.x, polygons.data(), polygonCount, &corners.front().x,
+                             nullptr, nullptr, &cornerCount, polygonCount + 2);
     corners.resize(cornerCount);
     return corners;
 }

@@ -43,7 +43,8 @@ std::vector<Vector3> NavMesh::calculatePath(Vector3 from, Vector3 to, float reac
     if (!ground) {
         return {};
     }
-    std::vector<Vector3> corners = ground->mesh->path(ground->surface->toLocal(from), ground->surface->toLocal(to), reach);
+    std::vector<Vector3> corners =
+        ground->mesh->path(ground->surface->toLocal(from), ground->surface->toLocal(to), reach);
     for (Vector3& corner : corners) {
         corner = ground->surface->toWorld(corner);
     }

@@ -37,8 +37,8 @@ struct Soup {
     }
 
     void addBox(const Matrix4& toWorld, Vector3 center, Vector3 size) {
-        add(toWorld, cornersOf(center, size),
-            {2, 6, 7, 2, 7, 3, 0, 1, 5, 0, 5, 4, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
+        add(toWorld, cornersOf(center, size), {2, 6, 7, 2, 7, 3, 0, 1, 5, 0, 5, 4, 0, 2, 3, 0, 3, 1,
+                                               4, 5, 7, 4, 7, 6, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
     }
 
     void addCollider(const Collider& collider) {
@@ -69,7 +69,8 @@ void NavMeshSurface::buildNavMesh() {
             soup.addMesh(*filter, filter->sharedMesh());
         }
     }
-    const auto volume = collectObjects == CollectObjects::Volume ? std::optional(Bounds{center, size / 2}) : std::nullopt;
+    const auto volume =
+        collectObjects == CollectObjects::Volume ? std::optional(Bounds{center, size / 2}) : std::nullopt;
     navMeshData = std::make_shared<NavMeshData>(std::move(soup.vertices), std::move(soup.triangles), volume);
 }
 

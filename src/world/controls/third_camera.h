@@ -33,9 +33,9 @@ public:
 
     Handle<Transform> _MainPlayer;
     float _distanceToPlayer = 2;
-    float _angle = -10;      ///< The pitch.
-    float _flatAngle = 270;  ///< The heading.
-    float _fiatAngleSet = 90;  ///< The home heading.
+    float _angle = -10;         ///< The pitch.
+    float _flatAngle = 270;     ///< The heading.
+    float _fiatAngleSet = 90;   ///< The home heading.
     float _heightOfSet = 0.1f;  ///< How far above the player the camera looks.
     float sensitivity1 = 5;
     float _maxDistance = 3;

@@ -38,8 +38,9 @@ public:
         if (!isModerate(a) || !isModerate(b)) {
             return std::ranges::any_of(segments_, test);
         }
-        return anyRun({a, b}, Shape::Segment, roundingSlack,
-                      [&](int first, int last) { return std::ranges::any_of(entriesIn(segments_, first, last), test); });
+        return anyRun({a, b}, Shape::Segment, roundingSlack, [&](int first, int last) {
+            return std::ranges::any_of(entriesIn(segments_, first, last), test);
+        });
     }
 
 private:

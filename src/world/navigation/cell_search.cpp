@@ -11,7 +11,8 @@ namespace hollin {
 int GNode::Order::operator()(const GNode& a, const GNode& b) const {
     // Costs are never negative, so their bits order as they do, and one comparison without a branch decides.
     const auto keyOf = [](const GNode& node) {
-        return std::uint64_t{std::bit_cast<std::uint32_t>(node.cost)} << 32 | static_cast<std::uint32_t>(node.triangleId);
+        return std::uint64_t{std::bit_cast<std::uint32_t>(node.cost)} << 32 |
+               static_cast<std::uint32_t>(node.triangleId);
     };
     return (keyOf(a) > keyOf(b)) - (keyOf(a) < keyOf(b));
 }

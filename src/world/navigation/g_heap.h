@@ -123,7 +123,9 @@ private:
 
     int compare(const T& a, const T& b) const { return top == HeapTop::Smallest ? comp(a, b) : -comp(a, b); }
 
-    bool belongsAbove(int node, const T& element) const { return node > 0 && compare(element, items_[(node - 1) / 2]) < 0; }
+    bool belongsAbove(int node, const T& element) const {
+        return node > 0 && compare(element, items_[(node - 1) / 2]) < 0;
+    }
 
     /// These two move a gap until `element` fits into it.
     void rise(int gap, T element) {

@@ -19,7 +19,8 @@ void Path_SeekPathMapAdapter::S_SetBounde(Bounds bounds) {
 }
 
 std::shared_ptr<I_SeekPathObstacle> Path_SeekPathObstacle::S_GetNewObj(SceneObject& object, E_ObcType type,
-                                                                       Array<float> centreOffset, Array<float> areaScale) {
+                                                                       Array<float> centreOffset,
+                                                                       Array<float> areaScale) {
     if (!obstacleObj) {
         Log::error("寻路障碍物无法创建........obstacleObj==null..");
         return nullptr;

@@ -28,8 +28,8 @@ public:
 class I_SeekPathObstacle : public AnyObject {
 public:
     /// The offset and the scale are two numbers each: x and z.
-    virtual std::shared_ptr<I_SeekPathObstacle> S_GetNewObj(SceneObject& object, E_ObcType type, Array<float> centreOffset,
-                                                            Array<float> areaScale) = 0;
+    virtual std::shared_ptr<I_SeekPathObstacle> S_GetNewObj(SceneObject& object, E_ObcType type,
+                                                            Array<float> centreOffset, Array<float> areaScale) = 0;
     virtual void S_SetCorePosi(Vector3 position) = 0;
 };
 
@@ -62,8 +62,8 @@ class Path_SeekPathObstacle {
 public:
     static inline std::shared_ptr<I_SeekPathObstacle> obstacleObj;
 
-    static std::shared_ptr<I_SeekPathObstacle> S_GetNewObj(SceneObject& object, E_ObcType type, Array<float> centreOffset,
-                                                           Array<float> areaScale);
+    static std::shared_ptr<I_SeekPathObstacle> S_GetNewObj(SceneObject& object, E_ObcType type,
+                                                           Array<float> centreOffset, Array<float> areaScale);
 };
 
 }  // namespace Module::SeekPath

@@ -32,14 +32,17 @@ std::optional<Vector3> substituteFor(Vector3 start, Vector3 target) {
     const int tries = std::min(floorToInt(gap), mostTries);
     const auto fractionOf = [gap](int step) { return (static_cast<float>(step) + 0.7f) / gap; };
 
-    Log::error(formatText("navMesh.英雄卡住了.___.目标在墙里____使用线性搜索获取合法点___.{0}___.{1}__.{2}", 555, start, target));
+    Log::error(formatText("navMesh.英雄卡住了.___.目标在墙里____使用线性搜索获取合法点___.{0}___.{1}__.{2}", 555, start,
+                          target));
     for (int step = 0; step < tries; ++step) {
         if (const Vector3 point = lerp(target, start, fractionOf(step)); isOnMesh(point)) {
             return point;
         }
     }
 
-    Log::error(formatText("navMesh.英雄卡住了.___...目标在墙里,英雄已经贴墙了.......使用圆环搜索获取附近的合法点.__.{0}___.{1}__.{2}", 222, start, target));
+    Log::error(formatText(
+        "navMesh.英雄卡住了.___...目标在墙里,英雄已经贴墙了.......使用圆环搜索获取附近的合法点.__.{0}___.{1}__.{2}",
+        222, start, target));
     for (int step = 0; step < tries; ++step) {
         const float radius = fractionOf(step);
         const std::vector<Vector3> ring = KX_Util::C_Vector3::S_圆形_平面旋转(target, radius, radius, pointsPerRing);
@@ -48,7 +51,9 @@ std::optional<Vector3> substituteFor(Vector3 start, Vector3 target) {
         }
     }
 
-    Log::error(formatText("navMesh.英雄卡住了.___....目标在墙里,英雄已经贴墙了......大量计算也不好使...___.{0}___.{1}__.{2}", 5588, start, target));
+    Log::error(
+        formatText("navMesh.英雄卡住了.___....目标在墙里,英雄已经贴墙了......大量计算也不好使...___.{0}___.{1}__.{2}",
+                   5588, start, target));
     return std::nullopt;
 }
 
@@ -73,8 +78,8 @@ void Path_NavMeshAgent::S_SetBounde(Vector3 core, Vector3 size) {
     surface->buildNavMesh();
 }
 
-std::shared_ptr<I_SeekPathObstacle> C_NavMeshObstacle::S_GetNewObj(SceneObject& object, E_ObcType, Array<float> centreOffset,
-                                                                   Array<float> areaScale) {
+std::shared_ptr<I_SeekPathObstacle> C_NavMeshObstacle::S_GetNewObj(SceneObject& object, E_ObcType,
+                                                                   Array<float> centreOffset, Array<float> areaScale) {
     const Handle<NavMeshObstacle> obstacle = object.getOrAddComponent<NavMeshObstacle>();
     obstacle->size = {areaScale[0], 1, areaScale[1]};
     obstacle->center = {centreOffset[0], 0, centreOffset[1]};
