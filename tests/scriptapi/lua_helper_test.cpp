@@ -1,0 +1,148 @@
+#include "base/files.h"
+#include "engine/host/application.h"
+#include "support/client.h"
+#include "support/helpers.h"
+#include "support/http_peer.h"
+#include "support/main_object.h"
+#include "support/script.h"
+
+namespace hollin {
+namespace {
+
+TEST(LuaHelper, AdaptersPassSelfAndThenTheirArguments) {
+    addRoutineHost();
+    Script script;
+    script.run(R"(
+        self, object = {}, QuarlEngine.SceneObject.New()
+        function hear(...) heard = { count = select("#", ...), ... } end
+        for name, arguments in pairs({
+            Action = {}, ActionBool = { true }, ActionTouchDirType = { 2 }, ActionGameObject = { object },
+            ActionGameObjectVector2 = { object, Vector2.New(1, 2) }, ActionTransformInt = { object.transform, 3 },
+            ActionObject = { self }, ActionMsg = { 1, "tag", "a", "b", "c" }, QuarlAction = {},
+            QuarlActionFloat = { 0.5 }, QuarlActionStringInt = { "run", 4 }, QuarlActionIntBool = { 5, true },
+        }) do
+            LuaHelper[name](self, hear)(unpack(arguments))
+            expect(heard.count, #arguments + 1)
+            for index, value in ipairs({ self, unpack(arguments) }) do expect(heard[index], value) end
+        end
+        LuaHelper.CommonEventHandler(hear)("sender", 1)
+        expect(heard.count .. heard[1], "2sender")
+        LuaHelper.Action(nil)()
+
+        local calls = ""
+        local function note(text) calls = calls .. text end
+        LuaHelper.StartCoroutine2("late", 0.49, note)
+        LuaHelper.StartCoroutine2("zero", 0, note)
+        LuaHelper.StartCoroutine("next", note)
+        local timer = TweenExt.CreateTimerTween(0.25)
+        LuaHelper.TweeneronComplete(timer, function() note("old") end)
+        LuaHelper.TweeneronComplete(timer, function() note("tween") end)
+        expect(calls, "")
+        frames(29)
+        expect(calls, "zeronexttween")
+        frames(1)
+        expect(calls, "zeronexttweenlate")
+
+        LuaHelper.SetOnMovieOver(object, hear)
+    )");
+}
+
+TEST(LuaHelper, InstantiatesATemplateAtItsParentsOriginWithItsScriptsOn) {
+    const std::string resources = Application::facts().dataPath + "/Resources/";
+    replaceFile(resources + "filelist.txt", std::string_view("Row\nui/Row\nNote\nNote\n"));
+    replaceFile(resources + "Note.txt", std::string_view("text"));
+    replaceFile(resources + "ui/Row.prefab", std::string_view(R"({ "name": "Row", "components": [
+        { "type": "Transform", "localPosition": [1, 2, 3], "localScale": [2, 2, 2] },
+        { "type": "CSLuaComponent", "enabled": false } ] })"));
+    shipFile("notes.txt", "a\r\nb");
+    Client().run(R"(
+        local parent = QuarlEngine.SceneObject.New()
+        parent.transform.position = Vector3.New(5, 0, 0)
+        local plain = LuaHelper.Instantiate(LuaHelper.Load("row"), parent)
+        expect(plain:GetComponent(CSLuaComponent).enabled, false)
+        local prepared = LuaHelper.Instantiate("ROW", parent)
+        expect(prepared:GetComponent(CSLuaComponent).enabled, true)
+        for _, copy in ipairs({ plain, prepared }) do
+            expect(copy.transform.position, Vector3.New(5, 0, 0))
+            expect(copy.transform.localScale, Vector3.one)
+        end
+        expect(LuaHelper.Instantiate("Row", nil).transform.parent, nil)
+        assert(LuaHelper.Load("Note") and not LuaHelper.Instantiate("Note", parent))
+        expect(LuaHelper.GetStreamingAssetsFileInfo("notes.txt") .. LuaHelper.GetStreamingAssetsFileInfo("none"), "a\nb")
+
+        local count
+        LuaHelper.LoadPackageFileAsync("none.unz", function(...) count = select("#", ...) end)
+        while not count do frames(1) end
+        expect(count, 0)
+    )");
+}
+
+TEST(LuaHelper, SearchesAndSwitchesHierarchies) {
+    Script().run(R"(
+        local function add(name, parent)
+            local node = QuarlEngine.SceneObject.New(name).transform
+            node:SetParent(parent)
+            return node
+        end
+        local function names(list)
+            local text = ""
+            for index = 0, list.Count - 1 do text = text .. list[index].name end
+            return text
+        end
+        local root = add("a")
+        local deep = add("a", add("b", add("a", root)))
+        add("c", root)
+        expect(names(LuaHelper.FindObject(root, { "a", "c", "a" })), "aaaac")
+        expect(names(LuaHelper.FindObjectRecursively(root, nil)), "abac")
+        expect(names(LuaHelper.FindObjectRecursively(root, { "b" })), "ac")
+        expect(LuaHelper.FindObject(nil, {}), nil)
+
+        LuaHelper.SetActiveRecursively(root.sceneObject, false)
+        LuaHelper.showChildren(root, true)
+        assert(root:GetChild(1).sceneObject.activeSelf and not deep.sceneObject.activeSelf)
+        expect(LuaHelper.AddMissingComponent(root.sceneObject, CSUIBase),
+            LuaHelper.AddMissingComponent(root.sceneObject, CSLuaComponent))
+        LuaHelper.ClearAllChildrenImmediate(root.sceneObject)
+        expect(root.childCount, 0)
+    )");
+}
+
+TEST(LuaHelper, RequestsFallBackOnlyForAListener) {
+    const struct {
+        const char* call;
+        std::vector<std::string> requested;
+        int failures;
+        const char* answer;
+    } cases[] = {
+        {"httpRequest(urls('/good', '/bad'), hear)", {"/good"}, 0, "[]body"},
+        {"httpRequest2(urls('/bad?token=secret', '/good'), hear, 0.5)", {"/bad?token=secret", "/good"}, 1, "[]body"},
+        {"httpRequest3(urls('/slow', '/good'), hear, 0, 1)", {"/slow", "/good"}, 1, "[]body"},
+        {"httpRequest(urls('/bad', '/bad') .. ',', hear)", {"/bad", "/bad"}, 3, ""},
+        {"httpRequest2(urls('/bad', '/good'), true, 0)", {"/bad"}, 1, ""},
+    };
+    addRoutineHost();
+    HttpPeer peer;
+    peer.serve("/good", "body");
+    peer.answer("/slow", {{.body = "never whole", .fault = "stall"}});
+    Script script;
+    script.set("base", peer.url(""));
+    script.run(R"(
+        function urls(first, second) return base .. first .. "," .. base .. second end
+        function hear(failure, body) answer = "[" .. failure .. "]" .. body end
+    )");
+    for (const auto& c : cases) {
+        LogRecorder log;
+        script.run(std::string("answer = ''; LuaHelper.") + c.call);
+        runFramesUntil([&] { return std::ssize(log.messages()) == c.failures && script.run("return answer") == c.answer; });
+        EXPECT_EQ(peer.takeTargets(), c.requested) << c.call;
+        EXPECT_THAT(log.messages(), testing::Each(AllOf(HasSubstr("getHttp2 url="), Not(HasSubstr("secret")))));
+    }
+
+    script.run("posting = GameMain.instance:StartCoroutine(LuaHelper.httpPost(base .. '/form', 'a=1&b=2'))");
+    runFramesUntil([&] { return script.run("return posting.isDone") == true; });
+    const HttpPeer::Request post = peer.takeRequests().at(0);
+    EXPECT_EQ(post.method + post.target + post.body, "POST/forma=1&b=2");
+}
+
+}  // namespace
+}  // namespace hollin
