@@ -24,9 +24,11 @@ double secondsOfClient(const std::string& options) {
 void measureWarmStart() {
     shipConfig("isRendlebaum=1");
     shipScript("preinit/UI_GameStart.lua", "function UI_GameStart_Awake() GameMain.DoStart() end");
-    shipScript("base/GameInit.lua", "GameConfig.catrack = ''; LuaEntry = function() QuarlEngine.Application.Quit() end");
+    shipScript("base/GameInit.lua",
+               "GameConfig.catrack = ''; LuaEntry = function() QuarlEngine.Application.Quit() end");
     replaceFile(GameConfig::cachePath() + "/first.txt", std::string_view("installed"));
-    report("warm start to LuaEntry / bare window", secondsOfClient("") / secondsOfClient("--frames 0"), Goal::atMost(2));
+    report("warm start to LuaEntry / bare window", secondsOfClient("") / secondsOfClient("--frames 0"),
+           Goal::atMost(2));
 }
 
 const Benchmark warmStart("start", measureWarmStart);

@@ -134,6 +134,7 @@ void GUIButton::OnPointerClick(PointerEventData& event) {
         onDoubleClick();
     } else {
         doubleTem = Time::realtimeSinceStartup();
+        lostSelection_ = false;
     }
 }
 
@@ -167,7 +168,15 @@ void GUIButton::onUpdate() {
         longPress = true;
         onLongPress();
     }
-    if (isDoubelClick && now - doubleTem >= DoubleClickInterval() && isSelectedByName()) {
+    if (isDoubelClick && now - doubleTem >= DoubleClickInterval()) {
+        settleFirstClick();
+    }
+}
+
+void GUIButton::settleFirstClick() {
+    if (!isSelectedByName()) {
+        lostSelection_ = true;
+    } else if (!(lostSelection_ && isDown)) {
         // Cleared first, so that a listener that fails is not called again in every frame.
         isDoubelClick = false;
         Press();

@@ -64,6 +64,7 @@ private:
 
     Handle<Text> findLabel();
     bool isSelectedByName() const;
+    void settleFirstClick();
     void SetGrayMat();
     void ReCovery();
 
@@ -79,6 +80,9 @@ private:
     /// A first click, made at `doubleTem`, is waiting for a second.
     bool isDoubelClick = false;
     float doubleTem = 0;
+
+    /// That click came due while another object was selected. The press that selects the button again is its second.
+    bool lostSelection_ = false;
 };
 
 }  // namespace hollin

@@ -63,7 +63,8 @@ TEST(Tick, TimedCallbacksKeepTheirClockAndCount) {
     Tick::setTimeScale(0.5f);
     std::string calls;
     Tick::AddCallback([&] { calls += "r"; }, 0.5f, 2);
-    Tick::AddDelayCallback(0.75f, [&] { calls += "g"; }, false);
+    Tick::AddDelayCallback(
+        0.75f, [&] { calls += "g"; }, false);
     const int id = Tick::AddCallback(Callback<void(char)>([&](char c) { calls += c; }), 0, 0, true, '.');
     const Handle<DestoryAfter> doomed = SceneObject::create()->addComponent<DestoryAfter>();
 

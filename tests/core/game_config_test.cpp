@@ -20,8 +20,9 @@ TEST(GameConfig, ReadsEachLineByItself) {
     tzset();
     Device::facts().locale = "lt_LT";
     GameConfig::setConfig("slogon", "preset");
-    shipConfig("DebugMode=1\r\nDebugMode=0\ndispatch=a=b \n=x\nbare\n#lang=fr\nLogPriority=abc\nyunyingSDKType= -4 \n"
-               "LocalMode=true\nCanInputChannel=1\nslogon=file\nishttps=1\napiurl=http://a");
+    shipConfig(
+        "DebugMode=1\r\nDebugMode=0\ndispatch=a=b \n=x\nbare\n#lang=fr\nLogPriority=abc\nyunyingSDKType= -4 \n"
+        "LocalMode=true\nCanInputChannel=1\nslogon=file\nishttps=1\napiurl=http://a");
     LogRecorder log;
     GameConfig::loadConfig();
 
@@ -46,7 +47,7 @@ TEST(GameConfig, ReadsEachLineByItself) {
 }
 
 TEST(GameConfig, NamesTheLanguagesOfSystemLocales) {
-    const std::pair<const char*, const char*> cases[] = {{"de_AT", "de_DE"}, {"zh", "zh_CN"},    {"zh_HK", "zh_TW"},
+    const std::pair<const char*, const char*> cases[] = {{"de_AT", "de_DE"}, {"zh", "zh_CN"},     {"zh_HK", "zh_TW"},
                                                          {"nb_NO", "no_NO"}, {"fil_PH", "en_US"}, {"", "en_US"}};
     for (const auto& [locale, code] : cases) {
         EXPECT_EQ(localeCodeOf(locale), code);

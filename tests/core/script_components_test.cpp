@@ -137,18 +137,17 @@ TEST_F(ScriptComponents, MayBeCreatedToggledAndDestroyedFromTheirOwnCallbacks) {
 
 TEST_F(ScriptComponents, TheCsTableAnswersSmallQuestions) {
     Time::setWallClock(1'700'000'000'250'000);
-    client.set("numbers", Array<int>{4, 5});
-    client.set("flags", Array<bool>{true});
+    client.set("bytes", bytesOf("a"));
     client.run(R"(
         local object = Object.Instantiate(hud)
         expect(cs.IsNull(object), true)
         expect(cs.IsNull(nil), false)
-        fails("is not QuarlEngine.Object type", cs.IsNull, numbers)
+        fails("is not QuarlEngine.Object type", cs.IsNull, bytes)
         fails("invalid arguments", cs.GetAppPath, 1)
         expect(table.concat(cs.PackTable("a", 1, "b")), "ab")
-        expect(table.concat({ cs.ArrayToTable(numbers) }), "45")
+        expect(table.concat({ cs.ArrayToTable(components[1].dic.Keys) }), "okgone")
         expect(select(3, cs.ArrayToTable(object:GetComponentsInChildren(QuarlEngine.Transform, true))).name, "B")
-        fails("unpacked", cs.ArrayToTable, flags)
+        fails("unpacked", cs.ArrayToTable, bytes)
         fails("unpacked", cs.ArrayToTable, {})
         expect(cs.EnumValue(Direction.Reverse) .. cs.EnumValue(GUITweener.Style.PingPong) .. cs.EnumValue(2), "-12-1")
         expect(table.concat({ cs.GetGameObjectSize(object) }), "-1000-1000-1000")

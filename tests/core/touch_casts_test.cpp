@@ -3,13 +3,13 @@
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/client.h"
 #include "support/helpers.h"
 #include "support/screens.h"
-#include "engine/render/camera.h"
 #include "world/map_create_mgr.h"
 
 namespace hollin {
@@ -50,7 +50,8 @@ protected:
     }
 
     std::string takeEvents() {
-        return client.run(R"(
+        return client
+            .run(R"(
             local words = {}
             for _, event in ipairs(events) do
                 for _, value in ipairs(event) do
@@ -60,7 +61,8 @@ protected:
             end
             events = {}
             return table.concat(words, " ")
-        )").text();
+        )")
+            .text();
     }
 
     std::string tap(Vector2 position) {

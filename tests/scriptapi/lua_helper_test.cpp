@@ -115,7 +115,10 @@ TEST(LuaHelper, RequestsFallBackOnlyForAListener) {
         const char* answer;
     } cases[] = {
         {"httpRequest(urls('/good', '/bad'), hear)", {"/good"}, 0, "[]body"},
-        {"httpRequest2(urls('/bad?token=secret', '/good'), hear, 0.5)", {"/bad?token=secret", "/good"}, 1, "[]body"},
+        {"httpRequest2(urls('/bad?access_token=secret', '/good'), hear, 0.5)",
+         {"/bad?access_token=secret", "/good"},
+         1,
+         "[]body"},
         {"httpRequest3(urls('/slow', '/good'), hear, 0, 1)", {"/slow", "/good"}, 1, "[]body"},
         {"httpRequest(urls('/bad', '/bad') .. ',', hear)", {"/bad", "/bad"}, 3, ""},
         {"httpRequest2(urls('/bad', '/good'), true, 0)", {"/bad"}, 1, ""},
@@ -133,7 +136,8 @@ TEST(LuaHelper, RequestsFallBackOnlyForAListener) {
     for (const auto& c : cases) {
         LogRecorder log;
         script.run(std::string("answer = ''; LuaHelper.") + c.call);
-        runFramesUntil([&] { return std::ssize(log.messages()) == c.failures && script.run("return answer") == c.answer; });
+        runFramesUntil(
+            [&] { return std::ssize(log.messages()) == c.failures && script.run("return answer") == c.answer; });
         EXPECT_EQ(peer.takeTargets(), c.requested) << c.call;
         EXPECT_THAT(log.messages(), testing::Each(AllOf(HasSubstr("getHttp2 url="), Not(HasSubstr("secret")))));
     }

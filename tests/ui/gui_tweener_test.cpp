@@ -9,6 +9,7 @@ class Tweeners : public testing::Test {
 protected:
     Tweeners() {
         Time::setStep(0.125);
+        runFrames(1);
         script.run(R"(
             Method, Style = GUITweener.Method, GUITweener.Style
             object = QuarlEngine.SceneObject.New()
