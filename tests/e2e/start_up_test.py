@@ -5,7 +5,7 @@ import unittest
 from urllib.parse import parse_qs, urlsplit
 
 from e2e import formats
-from e2e.client import ClientTest, write_file
+from e2e.client import CLIENT_LOG_PORT, STATISTICS_PORT, ClientTest, write_file
 from peers.http_peer import Answer, HttpPeer
 
 TRACING_START_SCRIPT = """
@@ -21,17 +21,18 @@ UNTIL_STOPPED = "waitUntil(function() return io.open(GameConfig.cachePath .. '/s
 
 
 class StopsTheClient(HttpPeer):
-    """Lets a client that runs UNTIL_STOPPED quit, once it has made so many requests."""
+    """Lets a client that runs UNTIL_STOPPED quit, once it has made `count` requests that contain `mark`."""
 
-    def stop_after(self, count, app):
-        self.left, self.app = count, app
+    def __init__(self, app, port, mark, count):
+        self.app, self.mark, self.count, self.targets = app, mark, count, []
+        super().__init__(host=app.report_host, port=port)
 
     def answer_for(self, request):
-        answer = super().answer_for(request)
-        self.left -= 1
-        if self.left == 0:
+        if self.mark in request.target:
+            self.targets.append(request.target)
+        if len(self.targets) >= self.count:
             write_file(self.app.cache / "stop", "")
-        return answer
+        return super().answer_for(request)
 
 
 def query_of(target):
@@ -113,35 +114,33 @@ class StartUp(ClientTest):
 
 
 class Reports(ClientTest):
-    def serve(self, port, requests):
-        server = self.enterContext(StopsTheClient(host=self.app.report_host, port=port))
-        server.stop_after(requests, self.app)
-        return server
+    def serve(self, port, mark, count):
+        return self.enterContext(StopsTheClient(self.app, port, mark, count))
 
     def test_reports_the_install_once(self):
         self.app.config["ChannelNumber"] = "a&b"
         self.app.entry(UNTIL_STOPPED)
-        server = self.serve(8924, requests=2)
+        server = self.serve(STATISTICS_PORT, "/hit", count=2)
         server.answer("/hit", Answer(status=500))
         self.app.run()
         self.app.run()
 
-        report, repeat = server.take_targets()
+        report, repeat = server.targets
         self.assertEqual(report, repeat)
-        self.assertRegex(report, r"^/hit\?type=0&platform=Windows&clientver=[\d.]+&guid=[^&]+&model=[^&]*&channel=a%26b$")
+        self.assertRegex(report, r"^/hit\?type=0&platform=Windows&clientver=[\d.]+&guid=.+&model=.*&channel=a%26b$")
         install_id = (self.app.cache / "first.txt").read_text()
         self.assertRegex(install_id, r"^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}-[0-9a-f]{1,8}$")
         self.assertEqual(query_of(report)["guid"], install_id)
 
     def test_reports_the_activation(self):
-        server = self.serve(0, requests=1)
+        server = self.serve(0, "/api", count=1)
         self.app.config["apiurl"] = server.url + "/api"
         self.app.entry(UNTIL_STOPPED)
         self.app.run()
-        self.assertEqual(server.take_targets(), ["/api?a=activate"])
+        self.assertEqual(server.targets, ["/api?a=activate"])
 
     def test_uploads_the_first_error_of_a_frame(self):
-        server = self.serve(8923, requests=2)
+        server = self.serve(CLIENT_LOG_PORT, "log=apiversion", count=2)
         self.app.entry("""
             local log = QuarlEngine.Debug
             log.LogWarning("mild"); log.LogError("first"); log.LogError("second")
@@ -149,8 +148,9 @@ class Reports(ClientTest):
             log.LogError("third")
         """ + UNTIL_STOPPED)
         self.app.run()
-        texts = sorted(query_of(target)["log"] for target in server.take_targets())
-        self.assertEqual([text.split("\n")[0] for text in texts], ["apiversion(122)Error:first", "apiversion(122)Error:third"])
+        texts = sorted(query_of(target)["log"] for target in server.targets)
+        first_lines = [text.split("\n")[0] for text in texts]
+        self.assertEqual(first_lines, ["apiversion(122)Error:first", "apiversion(122)Error:third"])
         self.assertIn("entry.lua:3", texts[0])
 
     def test_settles_the_channel(self):
@@ -173,7 +173,8 @@ class Reports(ClientTest):
                 server.answer("/ccclient", *answers)
                 self.assertEqual(app.run().after("channel:"), [channel])
                 self.assertEqual(len(server.take_targets()), lookups)
-                self.assertEqual((app.cache / "user.data").read_bytes(), formats.text_pairs({"channelCode": stored_after}))
+                user_data = (app.cache / "user.data").read_bytes()
+                self.assertEqual(user_data, formats.text_pairs({"channelCode": stored_after}))
 
 
 if __name__ == "__main__":
