@@ -21,6 +21,10 @@ if(HOLLIN_SANITIZE)
     add_compile_definitions(HOLLIN_SANITIZED _GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${HOLLIN_SANITIZE})
 endif()
+if(HOLLIN_SANITIZE MATCHES "thread")
+    # Asio puts fences around its handlers, on top of its locks. The sanitizer only overlooks them.
+    add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
