@@ -24,7 +24,7 @@ class RealWindow(ClientTest):
         self.addCleanup(process.terminate)
         return process
 
-    def test_a_click_reaches_the_button_under_it_and_typing_reaches_the_scripts(self):
+    def test_a_click_reaches_the_button_under_it_and_typing_and_resizing_reach_the_scripts(self):
         self.app.resources["Corner.prefab"] = json.dumps(CORNER_BUTTON)
         self.app.entry("""
             local Input, clicked = QuarlEngine.Input, false
@@ -37,6 +37,8 @@ class RealWindow(ClientTest):
             expect(Input.mousePosition.y, 149)
             print("clicked")
             waitUntil(function() return Input.inputString == "k" end)
+            print("typed")
+            waitUntil(function() return QuarlEngine.Screen.width == 200 and mainCamera.pixelHeight == 100 end)
             quit()
         """)
         display = ["Xvfb", "-displayfd", "1", "-screen", "0", "320x180x24", "-nolisten", "tcp", "-noreset"]
@@ -50,6 +52,7 @@ class RealWindow(ClientTest):
         self.addCleanup(watchdog.cancel)
 
         answers = {"[Log] ready\n": "mousemove 40 30 click 1", "[Log] clicked\n": "key k"}
+        answers["[Log] typed\n"] = "search --name Hollin windowsize 200 100"
         log = ""
         for line in client.stderr:
             log += line
