@@ -1,5 +1,9 @@
 #include "base/files.h"
+#include "core/game_config.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/resources.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/scene.h"
 #include "resources/asset_bundle_manager.h"
@@ -161,6 +165,34 @@ TEST_F(AssetLoading, ACopyGetsItsPlaceAndItsSpritesByName) {
         expect(ResourceManager.FindCustomShader("diffuse"), nil)
         expect(ResourceManager.FindCustomFont("any"), nil)
     )");
+}
+
+TEST_F(AssetLoading, ARepeatedShortNameIsReportedAndTheLaterPathWins) {
+    replaceFile(scratchPath("app/Resources/filelist.txt"), "a\r\nfirst\r\na\r\nsecond\r\n\r\nb\r\nunread\r\n");
+    Resources::rescan();
+    finish(Manager::Init());
+    EXPECT_THAT(Manager::localResources.values(), ElementsAre("second"));
+    EXPECT_THAT(log.errors(), ElementsAre("Fatal Error: duplicate resource name 'a'.path=second, first"));
+}
+
+TEST_F(AssetLoading, AnOldApiVersionLoadsTheAtlasThatATemplateAsksFor) {
+    GameConfig::apiVersion = 10;
+    finish(Manager::Init());
+    Manager::dependsTable->set("UI/Hud", nullptr);
+    script.run(R"(
+        local world = ResourceManager.LoadGO("Hud").transform:Find("World")
+        expect(world:GetComponent(QuarlEngine.SpriteRenderer).sprite.name, "panel")
+    )");
+}
+
+TEST_F(AssetLoading, CubesReplaceEveryModelButThoseNamed3d) {
+    for (const char* name : {"tree", "big_3d_tree"}) {
+        const auto model = createPrimitive(PrimitiveType::Sphere);
+        model->setName(name);
+        Manager::S_ReplaceMesh(model);
+        const auto expected = name == std::string("tree") ? PrimitiveType::Cube : PrimitiveType::Sphere;
+        EXPECT_EQ(model->getComponent<MeshFilter>()->sharedMesh(), primitiveMesh(expected));
+    }
 }
 
 TEST_F(AssetLoading, ASceneLeavesNoBundleBehind) {

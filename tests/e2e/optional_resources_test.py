@@ -1,0 +1,135 @@
+"""Optional resources, in batches and one by one, and how the update check reports to the main script."""
+
+import unittest
+
+from e2e import formats
+from e2e.client import ClientTest
+from e2e.update_server import UpdateServer, bundle, md5, server_list, tree
+from peers.http_peer import Answer
+
+FOLDER = "Windows/optionalres/"
+MISSING = Answer(b"", 404)
+RESOURCES = {"horse": bundle({"horse.txt": "neigh"}), "wolf": bundle({"wolf.txt": "howl"})}
+LIST = formats.text_pairs({name: md5(content) for name, content in RESOURCES.items()})
+
+PRELUDE = """
+local U = AssetBundleUpdator
+GameConfig.setScriptText("FILE_VERIFY_FAIL", "wrong")
+function batch(...)
+    local names, sizes = StringArray.New(select("#", ...)), IntArray.New(select("#", ...))
+    for i, name in ipairs { ... } do names[i - 1], sizes[i - 1] = name, 10 end
+    OptResUpdator.DoDownload(names, sizes)
+    waitUntil(function() return OptResUpdator.updateStatus < 0 or OptResUpdator.updateStatus == 100 end)
+    return OptResUpdator.updateStatus
+end
+function nextEvent()
+    waitUntil(function() return events[1] end)
+    return table.concat(table.remove(events, 1), "|")
+end
+"""
+
+
+class OptionalResourcesTest(ClientTest):
+    def setUp(self):
+        super().setUp()
+        self.server = self.enterContext(UpdateServer())
+        self.app.config |= {"opturl_1": self.server.url + "/one/", "opturl_2": self.server.url + "/two/"}
+        self.server.put(FOLDER + "__md5.unz", formats.lzma_container(LIST))
+        for name, content in RESOURCES.items():
+            self.server.put(f"{FOLDER}{name}.unz", content)
+
+    def play(self, script):
+        self.app.entry(PRELUDE + script + " quit()")
+        self.app.run()
+        return [target.replace(FOLDER, "").removesuffix(".unz") for target in self.server.take_targets()]
+
+    def test_a_batch_is_stored_once_and_its_resources_load(self):
+        self.server.put(FOLDER + "wolf.unz", MISSING, bases=["one"])
+        asked = self.play(f"""
+            expect(batch("horse", "wolf"), 100)
+            expect(nextEvent(), "-112|")
+            expect(OptResUpdator.sumSize, 20)
+            expect(OptResUpdator.downloadSize, {sum(map(len, RESOURCES.values()))})
+            expect(ResourceManager.Load("Wolf", false).text, "howl")
+            expect(ResourceManager.checkOptionalFile("optionalres/Wolf"), 1)
+            expect(ResourceManager.checkOptionalFile("optionalres/bear"), 2)
+        """)
+        self.assertEqual(asked, ["/one/__md5", "/one/horse", "/one/wolf", "/two/wolf"])
+        self.assertEqual(tree(self.app.cache)["optionalres/__md5.txt"], LIST)
+        self.assertEqual(self.play('expect(batch("horse"), 100) expect(OptResUpdator.sumSize, 0)'), ["/one/__md5"])
+
+    def test_a_batch_after_a_failed_list_fetches_the_list_again_and_verifies(self):
+        self.server.put(FOLDER + "__md5.unz", MISSING, LIST, bases=["one"])
+        self.server.put(FOLDER + "__md5.unz", formats.text_pairs({"../x": ""}), bases=["two"])
+        self.server.put(FOLDER + "horse.unz", b"tampered")
+        asked = self.play(f"""
+            expect(batch("horse"), -4)
+            expect(OptResUpdator.errorMsg, "可选资源描述文件下载错误。")
+            expect(events[1], nil)
+            expect(batch("horse"), -2)
+            expect(OptResUpdator.errorMsg, "wrong name=horse MD5={md5(RESOURCES["horse"])}/{md5(b"tampered")}")
+            expect(batch("bear"), -3)
+            expect(batch("../../escaped"), -3)
+        """)
+        self.assertEqual(asked, ["/one/__md5", "/two/__md5", "/one/__md5", "/one/horse", "/one/bear", "/two/bear"])
+        self.assertEqual(tree(self.app.cache / "optionalres"), {})
+
+    def test_a_single_request_ends_with_exactly_one_event(self):
+        self.server.put(FOLDER + "horse.unz", MISSING, bases=["one"])
+        self.server.put(FOLDER + "horse.unz", formats.lzma_container(RESOURCES["horse"]), bases=["two"])
+        self.server.put(FOLDER + "wolf.unz", b"ZEKLZ\0\0\0\x10 no stream")
+        self.server.put(FOLDER + "unlisted.unz", b"x")
+        asked = self.play("""
+            U.doRequestOptionalDesc("", "optionalres/")
+            expect(nextEvent(), "-112|The URL has no supported scheme")
+            U.optUrl_1, U.optUrl_2 = GameConfig.getConfig("opturl_1"), GameConfig.getConfig("opturl_2")
+            U.doRequestOptionalDesc("", "optionalres/")
+            expect(nextEvent(), "-112|")
+            expect(ResourceManager.checkOptionalFile("optionalres/horse"), 0)
+            for _, case in ipairs {
+                { "horse", "-110|horse" },
+                { "wolf", "-111|optional file save failed2|wolf" },
+                { "bear", "-111|optional file download failed|bear" },
+                { "unlisted", "-111|is not a optional file|unlisted" },
+                { "../../x", "-111|is not a optional file|../../x" },
+            } do
+                ResourceManager.doRequestRes(case[1], "/optionalres/" .. case[1] .. ".unz", 0)
+                expect(nextEvent(), case[2])
+            end
+            frames(3)
+            expect(events[1], nil)
+            expect(ResourceManager.checkOptionalFile("optionalres/horse"), 1)
+        """)
+        retried = [f"/{base}/{name}" for name in ["horse", "wolf", "bear"] for base in ["one", "two"]]
+        self.assertEqual(asked, ["/one/__md5", *retried, "/one/unlisted"])
+        stored = tree(self.app.cache / "optionalres")
+        self.assertEqual(stored.keys(), {"horse.unz", "__md5.txt"})
+        self.assertEqual(stored["horse.unz"], RESOURCES["horse"])
+
+    def test_the_check_reports_through_its_callback_or_else_as_an_event(self):
+        self.server.put("game/pc/versions2.xml", server_list({"a": b"12", "versions2.xml": b"3", "b": b"456"}))
+        self.play("""
+            U.DoDownloadAsync()
+            expect(U.updateStatus, -2)
+            GameConfig.setScriptText("UPDATE_FAIL", "failed")
+            GameConfig.setScriptText("UPDATE_TIME_CHECK_ERROR", "no list: ")
+            local base, status = GameConfig.getConfig("opturl_1")
+            U.CheckUpdateAsync(base, "", "game", "pc", function() status = U.updateStatus end)
+            waitUntil(function() return status end)
+            expect(status .. " " .. U.getUpdateCount() .. " " .. U.getUpdateTotalSize(), "1 2 5")
+            U.CheckUpdateAsync2("", "", "game", "pc")
+            expect(nextEvent(), "-211|no list: The URL has no supported scheme / game/pc/versions2.xml")
+            U.CheckUpdateAsync2("", base, "game", "pc")
+            expect(nextEvent(), "-211|ok")
+
+            local host = GameMain.instance
+            host:StartCoroutine(U.DoDownload())
+            expect(U.updateStatus, 0)
+            host:StopAllCoroutines()
+            frames(1)
+            expect(U.updateStatus, -2)
+        """)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,99 @@
+"""What hollin-pack writes is what the client runs and updates from; bad input is named and changes nothing."""
+
+import json
+import subprocess
+import unittest
+
+from e2e.client import MAIN_SCRIPT, ClientTest, binary, write_file
+from e2e.update_server import START_SCRIPT, tree
+from peers.http_peer import HttpPeer
+
+ENTRY = """
+print("greeting " .. ResourceManager.Load("greeting", false).text .. " %s")
+assert(AssetBundleManager.GetLoadedAssetBundle("middle") and AssetBundleManager.GetLoadedAssetBundle("base"))
+expect(ResourceManager.LoadGO("Lamp").name, "Lamp")
+expect(ResourceManager.Load("texts/问候", false).text, "你好")
+expect(ResourceManager.FindResource("notes/readme.txt").Length, 4)
+local names, sizes = StringArray.New(1), IntArray.New(1)
+names[0] = "horse"
+OptResUpdator.DoDownload(names, sizes)
+waitUntil(function() return OptResUpdator.updateStatus < 0 or OptResUpdator.updateStatus == 100 end)
+expect(ResourceManager.Load("horse", false).text, "neigh")
+quit()
+"""
+
+GAME = {
+    "config.txt": "# A comment\r\nisRendlebaum=1\r\nLocalMode=0\r\nProjName=game\r\nurl1=replaced\r\n",
+    "scripts/preinit/UI_GameStart.lua": START_SCRIPT.replace('"pc"', "GameConfig.Platform"),
+    "scripts/base/GameInit.lua": MAIN_SCRIPT,
+    "scripts/entry.lua": ENTRY % "old",
+    "bundles/UI/Top.bundle/texts/Greeting.txt": "hello",
+    "bundles/UI/Top.bundle/texts/问候.txt": "你好",
+    "bundles/UI/Top.bundle/depends.txt": "middle\n",
+    "bundles/middle.bundle/depends.txt": "base\nUI/Top\n",
+    "bundles/base.bundle/dot.bytes": ".",
+    "bundles/.hidden": "",
+    "resources/Props/Lamp.prefab": json.dumps({"name": "Lamp"}),
+    "files/notes/readme.txt": "read",
+    "optional/Horse.bundle/horse.txt": "neigh",
+}
+
+
+class PackTest(ClientTest):
+    def pack(self, files, output, *options):
+        source = self.new_app().folder
+        for name, content in files.items():
+            write_file(source / name, content)
+        return subprocess.run([binary("hollin-pack"), source, output, *options], capture_output=True, text=True)
+
+    def test_a_packed_game_runs_and_updates_to_its_next_version(self):
+        changes = {"scripts/entry.lua": ENTRY % "new", "bundles/UI/Top.bundle/texts/Greeting.txt": "welcome"}
+        for platform, setting in [("windows", "LocalMode=1"), ("android", "LocalMode=0"), ("ios", "luapkgsize=1")]:
+            app, later = self.new_app(platform), self.new_app().folder
+            with self.subTest(platform), HttpPeer(later / "server") as server:
+                settings = [setting, f"url1={server.url}/", f"opturl_1={server.url}/"]
+                options = ["--platform", platform, *(word for each in settings for word in ["--set", each])]
+                for output in [later, later / "shipped"]:
+                    self.assertEqual(self.pack(GAME, output, *options).stderr, "")
+                shipped = ["--app", later / "shipped" / ("app.zip" if platform == "android" else "app")]
+                run = app.run(*shipped)
+                self.assertEqual(run.after("check found ") + run.after("greeting "), ["0", "hello old"])
+
+                self.pack(GAME | changes, later, *options)
+                run = app.run(*shipped)
+                found = "3" if setting == "luapkgsize=1" else "2"
+                self.assertEqual(run.after("check found ") + run.after("greeting "), [found, "welcome new"])
+
+    def test_bad_input_names_the_file_and_the_reason_and_leaves_the_output(self):
+        output = self.app.folder
+        self.pack(GAME, output)
+        packed = tree(output)
+        cases = [
+            ("config.txt", "a=1\nnonsense\n", "line 2 is not KEY=VALUE"),
+            ("scripts/broken.lua", "\nlocal = 1", "line:2:"),
+            ("bundles/base.bundle/depends.txt", "nowhere", "there is no bundle nowhere"),
+            ("bundles/base.bundle/Broken.prefab", "{", ""),
+            ("bundles/base.bundle/texts/greeting.bytes", "", "also in the bundle UI/Top"),
+            ("bundles/loose.png", "", "lies in no folder"),
+            ("resources/Props2/lamp.prefab", "{}", "short name"),
+            ("files/depends.xml", "", "two sources"),
+        ]
+        for name, content, reason in cases:
+            with self.subTest(name):
+                result = self.pack(GAME | {name: content}, output)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, rf"\Ahollin-pack: .*{name.removeprefix('files/')}.*{reason}.*\n\Z")
+                self.assertEqual(tree(output), packed)
+
+    def test_only_a_packed_application_loses_the_files_that_the_source_dropped(self):
+        output = self.app.folder
+        write_file(output / "app/precious.txt", "")
+        self.assertIn("other than a packed application", self.pack(GAME, output).stderr)
+        (output / "app/precious.txt").unlink()
+        self.pack(GAME | {"files/extra.txt": ""}, output)
+        self.pack(GAME, output)
+        self.assertEqual([name for name in tree(output) if "extra" in name], ["server/game/Windows/extra.txt"])
+
+
+if __name__ == "__main__":
+    unittest.main()
