@@ -9,6 +9,7 @@ namespace hollin {
 void describeWidgets(Registry& registry);
 void describeScriptApi(Registry& registry);
 void describeCore(Registry& registry);
+void describeCharacters(Registry& registry);
 void describeData(Registry& registry);
 void describeMapView(Registry& registry);
 void describePatches(Registry& registry);
@@ -24,6 +25,7 @@ void describeEverything() {
     describeWidgets(registry);
     describeScriptApi(registry);
     describeCore(registry);
+    describeCharacters(registry);
     describeData(registry);
     describeMapView(registry);
     describePatches(registry);

@@ -1,5 +1,6 @@
 #include "data/network_reconnect_ui.h"
 
+#include "characters/sound_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,6 +40,10 @@ void NetworkReconnectUI::InitShowText(std::string content) {
 }
 
 void NetworkReconnectUI::OnCancelBtnClick() {
+    constexpr int cancelSound = 3;
+    if (D_SoundManager::Instance) {
+        D_SoundManager::Instance->PlayAudioByGameSetting(cancelSound);
+    }
     mCancelCall();
 }
 

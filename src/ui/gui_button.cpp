@@ -14,16 +14,6 @@
 #include "resources/resource_manager.h"
 
 namespace hollin {
-namespace {
-
-/// A game whose shader list lacks it, or that has no list, gets the client's own.
-std::shared_ptr<Shader> findGrayShader() {
-    const std::string name = "Custom/MaskGray2";
-    const std::shared_ptr<Shader> listed = ResourceManager::FindCustomShader(name);
-    return listed ? listed : Shader::find(name);
-}
-
-}  // namespace
 
 void GUIButton::SetState(ButtonState state) {
     if (std::exchange(m_State, state) == state) {
@@ -46,7 +36,7 @@ void GUIButton::SetGrayMat() {
     if (isPresent(m_GrayMat) || !image()) {
         return;
     }
-    const std::shared_ptr<Shader> shader = findGrayShader();
+    const std::shared_ptr<Shader> shader = ResourceManager::findShader("Custom/MaskGray2");
     if (!isPresent(shader)) {
         Log::warning("shader没有找到，检查是否存在");
         return;
