@@ -13,6 +13,7 @@ void describeCharacters(Registry& registry);
 void describeData(Registry& registry);
 void describeMapView(Registry& registry);
 void describePatches(Registry& registry);
+void describePlatform(Registry& registry);
 void describeResources(Registry& registry);
 void describeUtilityLibrary(Registry& registry);
 void describeAgents(Registry& registry);
@@ -29,6 +30,7 @@ void describeEverything() {
     describeData(registry);
     describeMapView(registry);
     describePatches(registry);
+    describePlatform(registry);
     describeResources(registry);
     describeUtilityLibrary(registry);
     describeAgents(registry);

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "core/game_config.h"
 #include "core/locale_codes.h"
+#include "core/wechat_settings.h"
 #include "data/aes_utils.h"
 #include "data/user_prefs.h"
 #include "diagnostics/slog.h"
@@ -9,6 +10,8 @@
 #include "engine/host/clock.h"
 #include "engine/host/device.h"
 #include "engine/host/log.h"
+#include "platform/juliang_agent.h"
+#include "platform/sdk_mgr.h"
 #include "resources/resource_manager.h"
 #include "resources/t_web_request.h"
 
@@ -70,6 +73,11 @@ constexpr std::pair<std::string_view, void (*)(const std::string&)> typedKeys[] 
     {"ChannelNumber", setText<GameConfig::channelNumber>},
     {"ChannelCode", setText<GameConfig::ChannelCode>},
     {"juliangSdk_appid", setText<GameConfig::juliangSdk_appid>},
+    {"wx_appid", setText<WeChatSettings::appId>},
+    {"wx_appsecret", setText<WeChatSettings::appSecret>},
+    {"wx_partnerid", setText<WeChatSettings::partnerId>},
+    {"wx_signkey", setText<WeChatSettings::signKey>},
+    {"wx_api_host", setText<WeChatSettings::apiHost>},
 };
 
 /// Of a repeated key, the table keeps the first value and the typed field the last.
@@ -103,6 +111,9 @@ void applyConfigFile(std::string_view text) {
         Log::setEnabled(true);
     }
     SLog::info("load config.txt ok.");
+    if (GameConfig::usesAttributionSdk() && JavaBridge::current().hasHost()) {
+        runGuarded([] { C_JuLiangSDKAgent::GetInstance()->GetChannel(); });
+    }
 }
 
 }  // namespace
@@ -119,6 +130,7 @@ void GameConfig::loadConfig() {
     clientVersion = Application::facts().version;
     setConfig("clientVersion", clientVersion);
     setConfig("bundleIdentifier", Application::facts().identifier);
+    SDKMgr::configurationLoaded();
 }
 
 Routine GameConfig::LoadProtocol() {

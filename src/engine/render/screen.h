@@ -1,6 +1,8 @@
 #pragma once
 
-#include "base/vectors.h"
+#include <optional>
+
+#include "base/shapes.h"
 
 namespace hollin {
 
@@ -18,6 +20,10 @@ public:
 
     /// Tells the screen that the window has a new size. Each side is held to 1..largestSide.
     static void setSize(int width, int height);
+
+    /// The part that no notch covers: all of it, unless the platform has set a smaller one.
+    static Rect safeArea() { return reportedSafeArea.value_or(Rect::between({}, size())); }
+    static inline std::optional<Rect> reportedSafeArea;
 
     /// What was last asked for; until then, what the screen's shape suggests. A desktop window does not turn.
     static ScreenOrientation orientation();

@@ -1,0 +1,56 @@
+#include "core/game_config.h"
+#include "engine/host/clock.h"
+#include "engine/host/log.h"
+#include "platform/sdk_base.h"
+#include "platform/sdk_mgr.h"
+#include "resources/down_load_big_file.h"
+#include "resources/download_mgr.h"
+
+namespace hollin {
+namespace {
+
+constexpr float progressSeconds = 1;
+
+void showProgress(std::int64_t current, std::int64_t total, float fraction) {
+    DownloadMgr::Instance().SetDownloadApkProgress(static_cast<float>(current), static_cast<float>(total), fraction);
+}
+
+}  // namespace
+
+void SDKMgr::StartUpdateGame(Text url) {
+    updateUrl = url;
+    UpdateGame();
+}
+
+void SDKMgr::UpdateGame() {
+    if (updateUrl.empty()) {
+        return;
+    }
+    // This ends a running download before the new one starts, which may write the same temporary file.
+    dbf = std::make_unique<DownLoadBigFile>(updateUrl, GameConfig::cachePath());
+    dbf->start();
+    printTime = Time::realtimeSinceStartup();
+}
+
+bool SDKMgr::pollDownload() {
+    const int state = dbf ? dbf->state.load() : DownLoadBigFile::Idle;
+    if (state == DownLoadBigFile::Downloading && Time::realtimeSinceStartup() - printTime > progressSeconds) {
+        printTime = Time::realtimeSinceStartup();
+        showProgress(dbf->getCurrentLength(), dbf->GetLength(), dbf->getProcess());
+    } else if (state == DownLoadBigFile::Complete) {
+        // Dropped first, so that an installer that fails is not asked again in every frame.
+        const std::unique_ptr<DownLoadBigFile> finished = std::move(dbf);
+        showProgress(finished->GetLength(), finished->GetLength(), 1);
+        Log::warning(formatText("下载完成.____.download finished____{0}", updateUrl));
+        if (mSdkApi) {
+            mSdkApi->UpdateGame(finished->saveFile);
+        }
+    } else if (state < 0) {
+        Log::error("下载更新软件.download dbf.state < 0");
+        dbf = nullptr;
+        UpdateGame();
+    }
+    return state == DownLoadBigFile::Complete;
+}
+
+}  // namespace hollin
