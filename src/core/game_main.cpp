@@ -12,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
+#include "patches/dynamic_atlas.h"
+#include "scriptapi/lua_helper.h"
 
 namespace hollin {
 namespace {
@@ -80,6 +82,9 @@ void GameMain::onUpdate() {
         updateScripts(*LuaScriptMgr::Instance);
     }
     castTouches(*this);
+    if (LuaHelper::dynamicAtlas) {
+        LuaHelper::dynamicAtlas->Update();
+    }
 }
 
 void GameMain::onLateUpdate() {

@@ -1,13 +1,84 @@
 #include "binding/registry.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/text/font.h"
 #include "patches/atlas_name.h"
+#include "patches/dynamic_atlas.h"
 #include "patches/font_list.h"
+#include "patches/my_animator.h"
+#include "patches/my_atlas.h"
+#include "patches/patch_atlas.h"
+#include "patches/patch_res_updator.h"
 
 namespace hollin {
 
-void describePatches(Registry& registry) {
+void describePatchAtlases(Registry& registry);
+void describePatchPackages(Registry& registry);
+
+namespace {
+
+void describeViews(Registry& registry) {
     registry.component<AtlasName>("AtlasName").field<&AtlasName::atlasName>("atlasName");
     registry.component<FontList>("FontList").field<&FontList::fonts>("fonts");
+
+    registry.component<MyAnimator>("MyAnimator")
+        .property<&MyAnimator::myAtlas>("myAtlas")
+        .function<[](MyAnimator& self, std::shared_ptr<MyAtlas> atlas) { self.Init(std::move(atlas)); }>("Init")
+        .function<[](MyAnimator& self, const std::string& name, bool isUi) { self.Init(name, isUi); }>("Init")
+        .function<&MyAnimator::Play>("Play");
+}
+
+void describeIcons(Registry& registry) {
+    registry.object<DynamicAtlas>("DynamicAtlas")
+        .constructor<std::string, int, int>()
+        .property<&DynamicAtlas::downloadUrl_1>("downloadUrl_1")
+        .property<&DynamicAtlas::downloadUrl_2>("downloadUrl_2")
+        .property<&DynamicAtlas::updateStatus>("updateStatus")
+        .property<&DynamicAtlas::errorMsg>("errorMsg")
+        .property<&DynamicAtlas::dataPath>("dataPath")
+        .function<&DynamicAtlas::CheckUpdate>("CheckUpdate")
+        .function<&DynamicAtlas::Contains>("Contains")
+        .function<&DynamicAtlas::RequestSprite>("RequestSprite")
+        .defaults(nullptr, nullptr)
+        .function<&DynamicAtlas::GetSprite>("GetSprite")
+        .function<&DynamicAtlas::Update>("Update")
+        .function<&DynamicAtlas::Clear>("Clear")
+        .function<&DynamicAtlas::SaveVersion>("SaveVersion");
+}
+
+void describeBundlePatches(Registry& registry) {
+    registry.object<PatchAtlas>("PatchAtlas")
+        .constructor<>()
+        .function<&PatchAtlas::GetSprite>("GetSprite")
+        .function<&PatchAtlas::GetSprites>("GetSprites")
+        .function<&PatchAtlas::AddAtlas>("AddAtlas")
+        .function<&PatchAtlas::Clear>("Clear");
+
+    registry.statics<PatchResUpdator>("PatchResUpdator")
+        .staticProperty<&PatchResUpdator::updateStatus>("updateStatus")
+        .staticProperty<&PatchResUpdator::errorMsg>("errorMsg")
+        .staticProperty<&PatchResUpdator::downloadUrl_1>("downloadUrl_1")
+        .staticProperty<&PatchResUpdator::downloadUrl_2>("downloadUrl_2")
+        .staticProperty<&PatchResUpdator::sumSize>("sumSize")
+        .staticProperty<&PatchResUpdator::downloadSize>("downloadSize")
+        .staticProperty<&PatchResUpdator::patchAtlas>("patchAtlas")
+        .function<&PatchResUpdator::CheckUpdate>("CheckUpdate")
+        .function<&PatchResUpdator::DoDownload>("DoDownload")
+        .function<&PatchResUpdator::DoDownload2>("DoDownload2")
+        .function<&PatchResUpdator::loadAtlas>("loadAtlas")
+        .function<&PatchResUpdator::complete>("complete")
+        .function<&PatchResUpdator::init>("init")
+        .function<&PatchResUpdator::loadVersion>("loadVersion")
+        .function<&PatchResUpdator::saveVersion>("saveVersion");
+}
+
+}  // namespace
+
+void describePatches(Registry& registry) {
+    describePatchAtlases(registry);
+    describePatchPackages(registry);
+    describeViews(registry);
+    describeIcons(registry);
+    describeBundlePatches(registry);
 }
 
 }  // namespace hollin

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/clone.h"
 #include "patches/atlas_qv.h"
+#include "patches/patch_atlas.h"
 #include "resources/asset_bundle_manager.h"
 
 namespace hollin {
@@ -93,7 +94,8 @@ std::shared_ptr<Sprite> ResourceManager::getSprite(const std::string& atlasPath,
         return nullptr;
     }
     const auto wrapper = findWrapper(key);
-    return wrapper ? wrapper->getSprite(spriteName) : atlas->getSprite(spriteName);
+    const auto sprite = wrapper ? wrapper->getSprite(spriteName) : atlas->getSprite(spriteName);
+    return sprite ? sprite : PatchAtlas::GetSprite(spriteName);
 }
 
 std::shared_ptr<Sprite> ResourceManager::getResSprite(const std::string& spriteName) {

@@ -6,10 +6,12 @@
 #include "engine/text/font.h"
 #include "engine/ui/image.h"
 #include "patches/atlas_name.h"
+#include "patches/dynamic_atlas.h"
 #include "patches/font_list.h"
 #include "resources/asset_bundle_manager.h"
 #include "resources/resource_manager.h"
 #include "resources/shader_list.h"
+#include "scriptapi/lua_helper.h"
 
 namespace hollin {
 namespace {
@@ -47,7 +49,11 @@ void rebindSprite(const AtlasName& marker) {
         return;
     }
     const std::string name = replaceAll(slot.sprite()->name(), "(Clone)", "");
-    if (const auto sprite = ResourceManager::getSprite(marker.atlasName, name)) {
+    if (const auto icons = LuaHelper::dynamicAtlas; icons && marker.atlasName == "prop") {
+        if (icons->Contains(name)) {
+            icons->RequestSprite(name, nullptr, [slot](std::shared_ptr<Sprite> icon) { slot.show(std::move(icon)); });
+        }
+    } else if (const auto sprite = ResourceManager::getSprite(marker.atlasName, name)) {
         slot.show(sprite);
     }
 }
