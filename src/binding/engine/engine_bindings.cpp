@@ -18,6 +18,7 @@ void describeCanvases(Registry& registry);
 void describeGraphics(Registry& registry);
 void describeUiEvents(Registry& registry);
 void describeControls(Registry& registry);
+void describeLists(Registry& registry);
 
 void describeEngine(Registry& registry) {
     describeValues(registry);
@@ -35,6 +36,7 @@ void describeEngine(Registry& registry) {
     describeGraphics(registry);
     describeUiEvents(registry);
     describeControls(registry);
+    describeLists(registry);
 }
 
 }  // namespace hollin

@@ -53,6 +53,7 @@ void describeImage(Registry& registry) {
         .property<&Image::type, &Image::setType>("type")
         .stored<&Image::type, &Image::setType>("imageType")  // In a template, "type" names the component.
         .field<&Image::preserveAspect, &Image::setPreserveAspect>("preserveAspect")
+        .field<&Image::useSpriteMesh, &Image::setUseSpriteMesh>("useSpriteMesh")
         .field<&Image::fillCenter, &Image::setFillCenter>("fillCenter")
         .field<&Image::pixelsPerUnitMultiplier, &Image::setPixelsPerUnitMultiplier>("pixelsPerUnitMultiplier")
         .field<&Image::fillMethod, &Image::setFillMethod>("fillMethod")

@@ -70,7 +70,9 @@ void describeSprites(Registry& registry) {
         .property<&Sprite::pivot>("pivot")
         .property<&Sprite::border>("border")
         .property<&Sprite::pixelsPerUnit>("pixelsPerUnit")
-        .property<&Sprite::bounds>("bounds");
+        .property<&Sprite::bounds>("bounds")
+.function<&Sprite::overrideGeometry>("OverrideGeometry")
+.function<&Sprite::overridePhysicsShape>("OverridePhysicsShape");
     registry.object<SpriteAtlas, Asset>("QuarlEngine.SpriteAtlas")
         .property<&SpriteAtlas::spriteCount>("spriteCount")
         .function<&SpriteAtlas::getSprite>("GetSprite")

@@ -59,6 +59,16 @@ std::shared_ptr<T> requiredAssetOf(const AuthoredValue& reference, std::string_v
     return asset;
 }
 
+void readShape(Sprite& sprite, const AuthoredValue& entry) {
+    const auto pointsOf = [](const AuthoredValue& list) { return listOf(list, numbersOf<Vector2>); };
+    if (entry.find("vertices")) {
+        sprite.overrideGeometry(pointsOf(entry["vertices"]), listOf(entry["triangles"], &AuthoredValue::asInt));
+    }
+    if (entry.find("physicsShape")) {
+        sprite.overridePhysicsShape(listOf(entry["physicsShape"], pointsOf));
+    }
+}
+
 std::shared_ptr<Sprite> readSprite(const AuthoredValue& entry, const AuthoredValue& atlas) {
     const auto inherited = [&](const std::string& member) {
         return entry.find(member) ? entry.find(member) : atlas.find(member);
@@ -71,6 +81,7 @@ std::shared_ptr<Sprite> readSprite(const AuthoredValue& entry, const AuthoredVal
         density ? static_cast<float>(density->asNumber()) : Sprite::usualPixelsPerUnit,
         numbersOr(entry, "border", Vector4()));
     sprite->setName(entry["name"].asText());
+    readShape(*sprite, entry);
     return sprite;
 }
 
@@ -124,7 +135,7 @@ std::shared_ptr<Object> loadAtlasFile(const AssetFile& file) {
     checkMembers(json.root(), {"texture", "pixelsPerUnit", "sprites"}, "an atlas");
     const auto atlas = std::make_shared<SpriteAtlas>();
     for (const AuthoredValue& entry : json.root()["sprites"].elements()) {
-        checkMembers(entry, {"name", "texture", "rect", "pivot", "border", "pixelsPerUnit"}, "a sprite");
+        checkMembers(entry, {"name", "texture", "rect", "pivot", "border", "pixelsPerUnit", "vertices", "triangles", "physicsShape"}, "a sprite");
         atlas->add(readSprite(entry, json.root()));
     }
     return atlas;

@@ -37,6 +37,7 @@ std::shared_ptr<Sprite> Sprite::clone() const {
     const auto copy = std::make_shared<Sprite>();
     copy->setName(name() + "(Clone)");
     copy->texture_ = texture_;
+    copy->shape_ = shape_;
     copy->rect_ = rect_;
     copy->pivot_ = pivot_;
     copy->pixelsPerUnit_ = pixelsPerUnit_;
@@ -55,6 +56,31 @@ Rect Sprite::innerUv() const {
 
 Bounds Sprite::bounds() const {
     return Bounds::between(withZ(-pivot() / pixelsPerUnit_), withZ((rect_.size() - pivot()) / pixelsPerUnit_));
+}
+
+const SpriteShape& Sprite::shape() const {
+    static const SpriteShape wholeRectangle;
+    return shape_ ? *shape_ : wholeRectangle;
+}
+
+void Sprite::overrideGeometry(const std::vector<Vector2>& vertices, const std::vector<int>& triangles) {
+    const auto corner = [&](std::size_t i) { return fractionOf(vertices[checkedIndex(triangles[i], vertices.size())]); };
+    SpriteShape changed{{}, shape().physicsShape};
+    for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        changed.mesh.push_back({corner(i), corner(i + 1), corner(i + 2)});
+    }
+    shape_ = std::make_shared<SpriteShape>(std::move(changed));
+}
+
+void Sprite::overridePhysicsShape(const std::vector<std::vector<Vector2>>& polygons) {
+    SpriteShape changed{shape().mesh, polygons};
+    std::erase_if(changed.physicsShape, [](const SpriteShape::Polygon& polygon) { return polygon.size() < 3; });
+    for (SpriteShape::Polygon& polygon : changed.physicsShape) {
+        for (Vector2& point : polygon) {
+            point = fractionOf(point);
+        }
+    }
+    shape_ = std::make_shared<SpriteShape>(std::move(changed));
 }
 
 Rect Sprite::uvOf(Rect pixels) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite_shape.h"
 #include "engine/render/texture_2d.h"
 
 namespace hollin {
@@ -38,11 +39,21 @@ public:
     /// In units, around the pivot.
     Bounds bounds() const;
 
+    /// The whole rectangle, until one of the two below changes it.
+    const SpriteShape& shape() const;
+
+    /// Both take pixels from the rectangle's lower left corner. The first throws an IndexError for a corner that is no
+    /// vertex, and the second leaves out polygons of fewer than three points.
+    void overrideGeometry(const std::vector<Vector2>& vertices, const std::vector<int>& triangles);
+    void overridePhysicsShape(const std::vector<std::vector<Vector2>>& polygons);
+
 private:
     Rect uvOf(Rect pixels) const;
+    Vector2 fractionOf(Vector2 pixel) const { return {pixel.x / rect_.width, pixel.y / rect_.height}; }
     void releasePayload() override { texture_ = nullptr; }
 
     std::shared_ptr<Texture2D> texture_;
+    std::shared_ptr<const SpriteShape> shape_;  ///< Shared with its clones.
     Rect rect_;
     Vector2 pivot_;
     Vector4 border_;

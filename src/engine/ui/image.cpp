@@ -1,22 +1,17 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/sprite.h"
+#include "engine/render/triangle.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_meshes.h"
 
 namespace hollin {
 namespace {
 
-/// The texture coordinate at a point of a triangle; absent outside it.
-std::optional<Vector2> uvInTriangle(Vector2 point, const Vertex& a, const Vertex& b, const Vertex& c) {
-    const Vector2 ab = (b.position - a.position).xy();
-    const Vector2 ac = (c.position - a.position).xy();
-    const float towardsB = cross(point - a.position.xy(), ac) / cross(ab, ac);
-    const float towardsC = cross(ab, point - a.position.xy()) / cross(ab, ac);
-    if (towardsB >= 0 && towardsC >= 0 && towardsB + towardsC <= 1.0001f) {
-        return a.uv + (b.uv - a.uv) * towardsB + (c.uv - a.uv) * towardsC;
+void addSpriteMesh(VertexHelper& mesh, const ImagePatch& patch, const Sprite& sprite) {
+    for (const auto& [a, b, c] : sprite.shape().mesh) {
+        mesh.addQuad({patch.vertexAt(a), patch.vertexAt(b), patch.vertexAt(c), patch.vertexAt(c)});
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -51,6 +46,8 @@ void Image::populateMesh(VertexHelper& mesh) {
     const ImagePatch patch{drawnArea(sprite), sprite ? sprite->outerUv() : Rect{0, 0, 1, 1}, Color32::from(color())};
     if (type_ == Type::Filled) {
         addFilled(mesh, patch, {fillMethod_, fillOrigin_, fillClockwise_, fillAmount_});
+    } else if (type_ == Type::Simple && useSpriteMesh_ && sprite) {
+        addSpriteMesh(mesh, patch, *sprite);
     } else if (type_ == Type::Simple || !sprite) {
         mesh.addQuad(quadOf(patch.area, patch.uv, patch.color));
     } else {
@@ -74,13 +71,8 @@ bool Image::isSolidAt(Vector2 localPoint) {
     if (alphaHitTestMinimumThreshold <= 0 || !sprite || !sprite->texture()->isReadable()) {
         return true;
     }
-    const std::vector<Vertex> stream = mesh().triangleStream();
-    for (std::size_t i = 0; i < stream.size(); i += 3) {
-        if (const std::optional<Vector2> uv = uvInTriangle(localPoint, stream[i], stream[i + 1], stream[i + 2])) {
-            return sprite->texture()->getPixelBilinear(uv->x, uv->y).a >= alphaHitTestMinimumThreshold;
-        }
-    }
-    return false;
+    const std::optional<Vector2> uv = uvInQuads(localPoint, mesh().vertices());
+    return uv && sprite->texture()->getPixelBilinear(uv->x, uv->y).a >= alphaHitTestMinimumThreshold;
 }
 
 /// The active sprite, if it can be drawn.

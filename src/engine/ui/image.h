@@ -30,6 +30,10 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool preserve) { change(preserveAspect_, preserve); }
 
+    /// For a simple image: draws the sprite's own triangles instead of its rectangle.
+    bool useSpriteMesh() const { return useSpriteMesh_; }
+    void setUseSpriteMesh(bool use) { change(useSpriteMesh_, use); }
+
     /// For a sliced or tiled image with a border.
     bool fillCenter() const { return fillCenter_; }
     void setFillCenter(bool fill) { change(fillCenter_, fill); }
@@ -77,6 +81,7 @@ private:
     bool fillClockwise_ = true;
     bool fillCenter_ = true;
     bool preserveAspect_ = false;
+    bool useSpriteMesh_ = false;
 };
 
 }  // namespace hollin

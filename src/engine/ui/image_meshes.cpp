@@ -45,17 +45,12 @@ std::vector<Strip> stripsAlong(Axis axis, Rect area, const Sprite& sprite, Image
     return strips;
 }
 
-Vertex vertexAt(const ImagePatch& patch, Vector2 fraction) {
-    return {withZ(patch.area.min() + scaled(patch.area.size(), fraction)),
-            patch.uv.min() + scaled(patch.uv.size(), fraction), patch.color};
-}
-
 void addBar(VertexHelper& mesh, const ImagePatch& patch, Axis axis, ImageFill fill) {
     const float start = fill.origin == 1 ? 1 - fill.amount : 0;
     const Vector2 low = withComponent({0, 0}, axis, start);
     const Vector2 high = withComponent({1, 1}, axis, start + fill.amount);
-    mesh.addQuad({vertexAt(patch, low), vertexAt(patch, {low.x, high.y}), vertexAt(patch, high),
-                  vertexAt(patch, {high.x, low.y})});
+    mesh.addQuad({patch.vertexAt(low), patch.vertexAt({low.x, high.y}), patch.vertexAt(high),
+                  patch.vertexAt({high.x, low.y})});
 }
 
 /// The whole sweep of a radial fill, in fractions of the image. Angles run clockwise from straight up.
@@ -90,9 +85,9 @@ void addFan(VertexHelper& mesh, const ImagePatch& patch, ImageFill fill) {
     const float last = first + whole * fill.amount;
     for (int quarter = 0; quarter < fan.quarters; ++quarter) {
         const float start = fan.firstAngle + 90.0f * quarter;
-        const auto rim = [&](float offset) { return vertexAt(patch, fan.rimAt(clamp(start + offset, first, last))); };
+        const auto rim = [&](float offset) { return patch.vertexAt(fan.rimAt(clamp(start + offset, first, last))); };
         if (start < last && start + 90 > first) {
-            mesh.addQuad({vertexAt(patch, fan.center), rim(0), rim(45), rim(90)});
+            mesh.addQuad({patch.vertexAt(fan.center), rim(0), rim(45), rim(90)});
         }
     }
 }

@@ -9,6 +9,10 @@ struct ImagePatch {
     Rect area;
     Rect uv;
     Color32 color;
+
+    Vertex vertexAt(Vector2 fraction) const {
+        return {withZ(area.min() + scaled(area.size(), fraction)), uv.min() + scaled(uv.size(), fraction), color};
+    }
 };
 
 struct ImageSlicing {

@@ -1,0 +1,131 @@
+#include "binding/registry.h"
+#include "engine/render/camera.h"
+#include "ui/anchor_enum.h"
+#include "ui/drag_item.h"
+#include "ui/gui_emoji_text.h"
+#include "ui/gui_toggle.h"
+#include "ui/irregular_image_raycast_filter.h"
+#include "ui/plain_widgets.h"
+
+namespace hollin {
+namespace {
+
+void describeToggle(Registry& registry) {
+    using Transition = GUIToggle::ToggleTransition;
+    registry.enumeration<Transition>("GUIToggle.ToggleTransition", {{"None", Transition::None}, {"Fade", Transition::Fade}});
+    const auto doNothing = [](GUIToggle&, VariableArguments) {};
+    registry.component<GUIToggle, Selectable>("GUIToggle")
+        .field<&GUIToggle::toggleTransition>("toggleTransition")
+        .field<&GUIToggle::markImage>("markImage")
+        .field<&GUIToggle::mLabel>("mLabel")
+        .field<&GUIToggle::selectTextColor>("SelectTextColor")
+        .field<&GUIToggle::normalTextColor>("NormalTextColor")
+        .field<&GUIToggle::useColor>("UseColor")
+        .field<&GUIToggle::group, &GUIToggle::setGroup>("group")
+        .field<&GUIToggle::isOn, &GUIToggle::Set>("isOn")
+        .property<&GUIToggle::isOn, &GUIToggle::setSilently>("isOnMask")
+        .property<&GUIToggle::text, &GUIToggle::setText>("text")
+        .property<&GUIToggle::onValueChanged>("onValueChanged")
+        .function<&GUIToggle::Set>("Set")
+        .function<&GUIToggle::OnPointerClick>("OnPointerClick")
+        .function<&GUIToggle::OnSubmit>("OnSubmit")
+        .function<doNothing>("Rebuild")
+        .function<doNothing>("LayoutComplete")
+        .function<doNothing>("GraphicUpdateComplete");
+}
+
+void describeToggleGroup(Registry& registry) {
+    using Choice = GUIToggleGroup::ChoiceType;
+    registry.enumeration<Choice>("GUIToggleGroup.ChoiceType", {{"Single", Choice::Single}, {"Multiple", Choice::Multiple}});
+    registry.component<GUIToggleGroup, UIComponent>("GUIToggleGroup")
+        .field<&GUIToggleGroup::m_AllowSwitchOff>("allowSwitchOff")
+        .field<&GUIToggleGroup::m_ChoiceType>("choiceType")
+        .field<&GUIToggleGroup::useGroupColor>("UseGroupColor")
+        .field<&GUIToggleGroup::selectColor>("SelectColor")
+        .field<&GUIToggleGroup::normalColor>("NormalColor")
+        .property<&GUIToggleGroup::onValueChanged>("onValueChanged")
+        .function<&GUIToggleGroup::RegisterToggle>("RegisterToggle")
+        .function<&GUIToggleGroup::UnregisterToggle>("UnregisterToggle")
+        .function<&GUIToggleGroup::NotifyToggleOn>("NotifyToggleOn")
+        .defaults(true)
+        .function<&GUIToggleGroup::NotifyToggleOff>("NotifyToggleOff")
+        .defaults(true)
+        .function<&GUIToggleGroup::AnyTogglesOn>("AnyTogglesOn")
+        .function<&GUIToggleGroup::ActiveToggles>("ActiveToggles")
+        .function<&GUIToggleGroup::SetToggleIsOnByIndex>("SetToggleIsOnByIndex")
+        .function<&GUIToggleGroup::SetToggleIsOnByIndexCall>("SetToggleIsOnByIndexCall")
+        .function<&GUIToggleGroup::SetAllTogglesOff>("SetAllTogglesOff")
+        .function<&GUIToggleGroup::GetToggleGroup>("GetToggleGroup");
+}
+
+void describeEmojiText(Registry& registry) {
+    // The three patterns tell scripts what is read as a tag. Scanners do the reading.
+    registry.component<GUIEmojiText, Text>("GUIEmojiText")
+        .constant("s_FaceId", R"(\d+\d*)")
+        .constant("s_HrefRegex", R"(<a=([^>\n\s]+)>(.*?)(</a>))")
+        .constant("s_ColorRegex", R"(<color=([^>\n\s]+)>(.*?)(</color>))")
+        .field<&GUIEmojiText::Attach, &GUIEmojiText::setAttach>("Attach")
+        .field<&GUIEmojiText::HyperLink, &GUIEmojiText::setHyperLink>("HyperLink")
+        .field<&GUIEmojiText::Underline, &GUIEmojiText::setUnderline>("Underline")
+        .stored<&GUIEmojiText::storedUnderLineHight, &GUIEmojiText::setUnderLineHight>("UnderLineHight")
+        .property<&GUIEmojiText::UnderLineHight, &GUIEmojiText::setUnderLineHight>("UnderLineHight")
+        .field<&GUIEmojiText::m_underLinePosOffSetY>("UnderlinePosOffSetY")
+        .field<&GUIEmojiText::m_underLineScale>("UnderlineScale")
+        .property<&GUIEmojiText::onClick>("onClick")
+        .function<&GUIEmojiText::OnPointerClick>("OnPointerClick")
+        .function<[](GUIEmojiText& self, std::string text) { return self.GetFaceId(text); }>("GetFaceId")
+        .function<[](GUIEmojiText& self, std::string text) { return self.MatchColor(text); }>("MatchColor")
+        .function<&GUIEmojiText::HrefInfosIndexAdjust>("HrefInfosIndexAdjust");
+}
+
+void describeDragging(Registry& registry) {
+    registry.component<DragItem>("DragItem")
+        .field<&DragItem::flag>("flag")
+        .field<&DragItem::offset>("offset")
+        .stored<&DragItem::parentRectTrans>("parentRectTrans")
+        .property<&DragItem::fromUIName>("fromUIName")
+        .property<&DragItem::toUIName>("toUIName")
+        .property<&DragItem::startPos>("startPos")
+        .property<&DragItem::endPos>("endPos")
+        .property<&DragItem::thisRt>("thisRt")
+        .property<&DragItem::parentTrans>("parentTrans")
+        .property<&DragItem::hasReceiver>("hasReceiver")
+        .function<&DragItem::addReceiver>("addReceiver")
+        .function<&DragItem::removeReceiver>("removeReceiver")
+        .function<&DragItem::findParentRectTrans>("findParentRectTrans")
+        .function<&DragItem::throwItem>("throwItem")
+        .function<&DragItem::OnBeginDrag>("OnBeginDrag")
+        .function<&DragItem::OnDrag>("OnDrag")
+        .function<&DragItem::OnEndDrag>("OnEndDrag");
+    registry.component<DragReceiver>("DragReceiver");
+}
+
+void describePlainWidgets(Registry& registry) {
+    registry.component<GUIDropdown, Dropdown>("GUIDropdown");
+    registry.component<GUIImage, Image>("GUIImage");
+    registry.component<GUISlider, Slider>("GUISlider");
+    registry.component<InlineText, Text>("InlineText");
+    registry.component<InlineManager>("InlineManager");
+
+    using enum AnchorEnum;
+    registry.enumeration<AnchorEnum>("AnchorEnum", {{"TopLeft", TopLeft}, {"TopCenter", TopCenter}, {"TopRight", TopRight}, {"MiddleLeft", MiddleLeft}, {"Center", Center}, {"MiddleRight", MiddleRight}, {"BottomLeft", BottomLeft}, {"BottomCenter", BottomCenter}, {"BottomRight", BottomRight}, {"FullScreen", FullScreen}, {"LowerHalf", LowerHalf}});
+}
+
+}  // namespace
+
+void describeGuiControls(Registry& registry) {
+    describeToggle(registry);
+    describeToggleGroup(registry);
+    describeEmojiText(registry);
+    describeDragging(registry);
+    describePlainWidgets(registry);
+
+    using Filter = IrregularImageRaycastFilter;
+    registry.component<Filter>("IrregularImageRaycastFilter")
+        .field<&Filter::autoConfigureSpriteImporter>("autoConfigureSpriteImporter")
+        .function<&Filter::IsRaycastLocationValid>("IsRaycastLocationValid")
+        .function<&Filter::RefreshShape>("RefreshShape")
+        .function<&Filter::MarkAllDirty>("MarkAllDirty");
+}
+
+}  // namespace hollin

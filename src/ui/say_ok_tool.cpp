@@ -1,0 +1,75 @@
+#include "ui/say_ok_tool.h"
+
+#include "core/event_code.h"
+#include "core/lua_script_mgr.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "scriptapi/lua_helper.h"
+#include "ui/accordion_list.h"
+
+namespace hollin {
+
+void SayOKTool::HandleSayOKEvent(int compType, const std::string& s, Handle<SceneObject> viewGo,
+                                 Handle<Transform> listparent, int serializeId) {
+    SerializeId = serializeId;
+    if (compType == accordionListType) {
+        required(viewGo, "the dialogue's view").setActive(true);
+        required(viewGo->getComponent<Comp_AccordionList>(), "the view's Comp_AccordionList").Init(s, viewGo, listparent);
+    }
+}
+
+void SayOKTool::SendClickSayOK(const std::optional<std::string>& triggerName, const std::string& args,
+                               Handle<SceneObject> targetGo) {
+    if (triggerName && !triggerName->empty()) {
+        LuaScriptMgr::SendEventToLua({EventCode::EVENT_SayOk_SendToServer, triggerName, args, targetGo});
+    }
+}
+
+std::shared_ptr<Sprite> SayOKTool::FindSprite(const std::string& atlasName, const std::string& spriteName,
+                                              Handle<Image> imageComp, const std::shared_ptr<Sprite>&,
+                                              SpriteCallback callBack) {
+    const auto show = [imageComp, callBack](std::shared_ptr<Sprite> sprite) {
+        if (imageComp && isPresent(sprite)) {
+            imageComp->setSprite(sprite);
+            callBack(sprite);
+        }
+    };
+    const std::shared_ptr<Sprite> sprite = GetSysPatchSprite(atlasName, spriteName);
+    show(sprite);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> SayOKTool::GetSysPatchSprite(const std::string& atlasName, const std::string& spriteName) {
+    if (spriteName.empty()) {
+        return nullptr;
+    }
+    if (const auto sprite = atlasName.empty() ? nullptr : LuaHelper::getSprite(atlasName, spriteName)) {
+        return sprite;
+    }
+    return GetSysSprite(spriteName);
+}
+
+std::shared_ptr<Sprite> SayOKTool::GetSysSprite(const std::string& spriteName) {
+    for (const char* atlasName : atlasNames) {
+        if (const std::shared_ptr<Sprite> sprite = LuaHelper::getSprite(atlasName, spriteName)) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> SayOKTool::SplitStr(std::string_view text, std::string_view left, std::string_view right) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = text.find(left); at != text.npos && !right.empty(); at = text.find(left)) {
+        text.remove_prefix(at + left.size());
+        const std::size_t end = text.find(right);
+        if (end == text.npos) {
+            break;
+        }
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + right.size());
+    }
+    return pieces;
+}
+
+}  // namespace hollin
