@@ -52,7 +52,8 @@ Handle<SceneObject> Comp_AccordionList::Create_AccordionlistBtnList(Handle<Scene
     for (const AccordionBtnItemData& group : list->itemDatas) {
         mTreeItemCountMgr->addGroup(static_cast<int>(group.btnitemDatas.size()), true);
     }
-    mListView->setUp(mTreeItemCountMgr->rowCount(), ListView::Provider::bind<&Comp_AccordionList::OnGetItemByIndex>(this));
+    mListView->setUp(mTreeItemCountMgr->rowCount(),
+                     ListView::Provider::bind<&Comp_AccordionList::OnGetItemByIndex>(this));
     OnExpandClicked(list->outsideCommonData.showindex);
     return listObject;
 }

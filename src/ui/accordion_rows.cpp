@@ -71,7 +71,9 @@ void AccordionItemChild::SetState(bool selected) {
 }
 
 const AccordionAcdItemData& AccordionItemChild::accordionAcdItemData() const {
-    return required(accordionBtnListData, "the row's data").itemDatas.at(mItemDataIndex).btnitemDatas.at(mChildDataIndex);
+    return required(accordionBtnListData, "the row's data")
+        .itemDatas.at(mItemDataIndex)
+        .btnitemDatas.at(mChildDataIndex);
 }
 
 void AccordionItemChild::onClicked() {

@@ -12,7 +12,8 @@ namespace {
 
 void describeToggle(Registry& registry) {
     using Transition = GUIToggle::ToggleTransition;
-    registry.enumeration<Transition>("GUIToggle.ToggleTransition", {{"None", Transition::None}, {"Fade", Transition::Fade}});
+    registry.enumeration<Transition>("GUIToggle.ToggleTransition",
+                                     {{"None", Transition::None}, {"Fade", Transition::Fade}});
     const auto doNothing = [](GUIToggle&, VariableArguments) {};
     registry.component<GUIToggle, Selectable>("GUIToggle")
         .field<&GUIToggle::toggleTransition>("toggleTransition")
@@ -36,7 +37,8 @@ void describeToggle(Registry& registry) {
 
 void describeToggleGroup(Registry& registry) {
     using Choice = GUIToggleGroup::ChoiceType;
-    registry.enumeration<Choice>("GUIToggleGroup.ChoiceType", {{"Single", Choice::Single}, {"Multiple", Choice::Multiple}});
+    registry.enumeration<Choice>("GUIToggleGroup.ChoiceType",
+                                 {{"Single", Choice::Single}, {"Multiple", Choice::Multiple}});
     registry.component<GUIToggleGroup, UIComponent>("GUIToggleGroup")
         .field<&GUIToggleGroup::m_AllowSwitchOff>("allowSwitchOff")
         .field<&GUIToggleGroup::m_ChoiceType>("choiceType")
@@ -108,7 +110,17 @@ void describePlainWidgets(Registry& registry) {
     registry.component<InlineManager>("InlineManager");
 
     using enum AnchorEnum;
-    registry.enumeration<AnchorEnum>("AnchorEnum", {{"TopLeft", TopLeft}, {"TopCenter", TopCenter}, {"TopRight", TopRight}, {"MiddleLeft", MiddleLeft}, {"Center", Center}, {"MiddleRight", MiddleRight}, {"BottomLeft", BottomLeft}, {"BottomCenter", BottomCenter}, {"BottomRight", BottomRight}, {"FullScreen", FullScreen}, {"LowerHalf", LowerHalf}});
+    registry.enumeration<AnchorEnum>("AnchorEnum", {{"TopLeft", TopLeft},
+                                                    {"TopCenter", TopCenter},
+                                                    {"TopRight", TopRight},
+                                                    {"MiddleLeft", MiddleLeft},
+                                                    {"Center", Center},
+                                                    {"MiddleRight", MiddleRight},
+                                                    {"BottomLeft", BottomLeft},
+                                                    {"BottomCenter", BottomCenter},
+                                                    {"BottomRight", BottomRight},
+                                                    {"FullScreen", FullScreen},
+                                                    {"LowerHalf", LowerHalf}});
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ public:
     static std::optional<std::string> GetColorTextContent(const std::optional<std::string>& colorText) {
         return colorText ? std::optional<std::string>("") : std::nullopt;
     }
-    static std::string takeOutContentColor2Hex(const std::string& /*colorText*/, std::string newText) { return newText; }
+    static std::string takeOutContentColor2Hex(const std::string& /*colorText*/, std::string newText) {
+        return newText;
+    }
 };
 
 }  // namespace hollin

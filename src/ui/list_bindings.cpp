@@ -41,14 +41,19 @@ void describeAccordion(Registry& registry) {
 void describeRowPools(Registry& registry) {
     using namespace RowPools;
     using Growth = PoolInflationType;
-    registry.enumeration<Growth>("RowPools.PoolInflationType", {{"INCREMENT", Growth::INCREMENT}, {"DOUBLE", Growth::DOUBLE}});
+    registry.enumeration<Growth>("RowPools.PoolInflationType",
+                                 {{"INCREMENT", Growth::INCREMENT}, {"DOUBLE", Growth::DOUBLE}});
     registry.component<PoolObject>("RowPools.PoolObject")
         .field<&PoolObject::poolName>("poolName")
         .field<&PoolObject::isPooled>("isPooled");
     registry.component<ResourceManager2>("RowPools.ResourceManager2")
         .staticProperty<&ResourceManager2::Instance>("Instance")
-        .function<[](ResourceManager2& self, Handle<SceneObject> original, int size, Growth growth) { self.InitPool(original, size, growth); }>("InitPool")
-        .function<[](ResourceManager2& self, std::string name, int size, Growth growth) { self.InitPool(name, size, growth); }>("InitPool")
+        .function<[](ResourceManager2& self, Handle<SceneObject> original, int size, Growth growth) {
+            self.InitPool(original, size, growth);
+        }>("InitPool")
+        .function<[](ResourceManager2& self, std::string name, int size, Growth growth) {
+            self.InitPool(name, size, growth);
+        }>("InitPool")
         .function<&ResourceManager2::GetObjectFromPool>("GetObjectFromPool")
         .defaults(true, 0)
         .function<&ResourceManager2::ReturnObjectToPool>("ReturnObjectToPool")

@@ -14,7 +14,8 @@ void SayOKTool::HandleSayOKEvent(int compType, const std::string& s, Handle<Scen
     SerializeId = serializeId;
     if (compType == accordionListType) {
         required(viewGo, "the dialogue's view").setActive(true);
-        required(viewGo->getComponent<Comp_AccordionList>(), "the view's Comp_AccordionList").Init(s, viewGo, listparent);
+        required(viewGo->getComponent<Comp_AccordionList>(), "the view's Comp_AccordionList")
+            .Init(s, viewGo, listparent);
     }
 }
 

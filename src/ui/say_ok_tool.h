@@ -39,7 +39,8 @@ public:
     /// Shows the sprite on the image and calls back. One that only the icon atlas knows may come later, and is not
     /// the result; when nothing knows the name, the image keeps its picture.
     static std::shared_ptr<Sprite> FindSprite(const std::string& atlasName, const std::string& spriteName,
-                                              Handle<Image> imageComp, const std::shared_ptr<Sprite>& defaultSp = nullptr,
+                                              Handle<Image> imageComp,
+                                              const std::shared_ptr<Sprite>& defaultSp = nullptr,
                                               SpriteCallback callBack = {});
 
     /// Looks in the named atlas, the system atlases, the atlas patches and the art patches, in this order.
@@ -52,7 +53,9 @@ public:
     static std::vector<std::string> Split(std::string_view text, std::string_view separator) {
         return split(text, separator);
     }
-    static std::vector<std::string> Split(std::string_view text, char separator) { return split(text, {&separator, 1}); }
+    static std::vector<std::string> Split(std::string_view text, char separator) {
+        return split(text, {&separator, 1});
+    }
     static bool Contains(std::string_view text, std::string_view part) { return contains(text, part); }
 };
 

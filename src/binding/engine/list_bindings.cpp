@@ -35,7 +35,8 @@ void describeLists(Registry& registry) {
         .field<&RecyclingView::horizontal>("horizontal")
         .property<&RecyclingView::itemCount>("itemCount")
         .property<&RecyclingView::shownItems>("shownItems")
-        .function<[](RecyclingView& self, SceneObject& object) { self.itemTemplates.emplace_back(&object); }>("AddItemTemplate")
+        .function<[](RecyclingView& self, SceneObject& object) { self.itemTemplates.emplace_back(&object); }>(
+            "AddItemTemplate")
         .function<&RecyclingView::setItemCount>("SetItemCount")
         .function<&RecyclingView::refreshShownItems>("RefreshShownItems")
         .function<&RecyclingView::rebuildItems>("RebuildItems")

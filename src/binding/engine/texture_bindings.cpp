@@ -71,8 +71,8 @@ void describeSprites(Registry& registry) {
         .property<&Sprite::border>("border")
         .property<&Sprite::pixelsPerUnit>("pixelsPerUnit")
         .property<&Sprite::bounds>("bounds")
-.function<&Sprite::overrideGeometry>("OverrideGeometry")
-.function<&Sprite::overridePhysicsShape>("OverridePhysicsShape");
+        .function<&Sprite::overrideGeometry>("OverrideGeometry")
+        .function<&Sprite::overridePhysicsShape>("OverridePhysicsShape");
     registry.object<SpriteAtlas, Asset>("QuarlEngine.SpriteAtlas")
         .property<&SpriteAtlas::spriteCount>("spriteCount")
         .function<&SpriteAtlas::getSprite>("GetSprite")

@@ -135,7 +135,10 @@ std::shared_ptr<Object> loadAtlasFile(const AssetFile& file) {
     checkMembers(json.root(), {"texture", "pixelsPerUnit", "sprites"}, "an atlas");
     const auto atlas = std::make_shared<SpriteAtlas>();
     for (const AuthoredValue& entry : json.root()["sprites"].elements()) {
-        checkMembers(entry, {"name", "texture", "rect", "pivot", "border", "pixelsPerUnit", "vertices", "triangles", "physicsShape"}, "a sprite");
+        checkMembers(
+            entry,
+            {"name", "texture", "rect", "pivot", "border", "pixelsPerUnit", "vertices", "triangles", "physicsShape"},
+            "a sprite");
         atlas->add(readSprite(entry, json.root()));
     }
     return atlas;

@@ -64,7 +64,9 @@ const SpriteShape& Sprite::shape() const {
 }
 
 void Sprite::overrideGeometry(const std::vector<Vector2>& vertices, const std::vector<int>& triangles) {
-    const auto corner = [&](std::size_t i) { return fractionOf(vertices[checkedIndex(triangles[i], vertices.size())]); };
+    const auto corner = [&](std::size_t i) {
+        return fractionOf(vertices[checkedIndex(triangles[i], vertices.size())]);
+    };
     SpriteShape changed{{}, shape().physicsShape};
     for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
         changed.mesh.push_back({corner(i), corner(i + 1), corner(i + 2)});

@@ -20,7 +20,8 @@ bool passesToTheRight(Vector2 point, Vector2 from, Vector2 to) {
 }  // namespace
 
 bool SpriteShape::contains(Vector2 point) const {
-    if (std::ranges::none_of(mesh, [&](const Triangle& t) { return weightsInTriangle(point, t[0], t[1], t[2]).has_value(); })) {
+    if (std::ranges::none_of(
+            mesh, [&](const Triangle& t) { return weightsInTriangle(point, t[0], t[1], t[2]).has_value(); })) {
         return false;
     }
     bool isInside = physicsShape.empty();

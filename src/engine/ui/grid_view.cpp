@@ -21,7 +21,8 @@ void GridView::setUp(int count, Provider provider, Any data) {
 void GridView::fill() {
     const float linePitch = along(pitch(), axis());
     const int first = firstOfLine(std::floor(scrollOffset() / linePitch));
-    const int end = clamp(firstOfLine(std::ceil((scrollOffset() + viewLength()) / linePitch)), first, first + mostShown);
+    const int end =
+        clamp(firstOfLine(std::ceil((scrollOffset() + viewLength()) / linePitch)), first, first + mostShown);
     while (!showsNothing() && firstShown() < first) {
         dropFirst();
     }

@@ -49,8 +49,8 @@ void addBar(VertexHelper& mesh, const ImagePatch& patch, Axis axis, ImageFill fi
     const float start = fill.origin == 1 ? 1 - fill.amount : 0;
     const Vector2 low = withComponent({0, 0}, axis, start);
     const Vector2 high = withComponent({1, 1}, axis, start + fill.amount);
-    mesh.addQuad({patch.vertexAt(low), patch.vertexAt({low.x, high.y}), patch.vertexAt(high),
-                  patch.vertexAt({high.x, low.y})});
+    mesh.addQuad(
+        {patch.vertexAt(low), patch.vertexAt({low.x, high.y}), patch.vertexAt(high), patch.vertexAt({high.x, low.y})});
 }
 
 /// The whole sweep of a radial fill, in fractions of the image. Angles run clockwise from straight up.

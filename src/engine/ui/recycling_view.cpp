@@ -67,7 +67,8 @@ Handle<ListItem> RecyclingView::newItem(const std::string& templateName) {
         if (original == itemTemplates.end()) {
             throw KeyError("the list has no item template \"" + templateName + "\"");
         }
-        item = instantiate(**original, &required(scrollRect().content, "the list's content"))->getOrAddComponent<ListItem>();
+        item = instantiate(**original, &required(scrollRect().content, "the list's content"))
+                   ->getOrAddComponent<ListItem>();
         item->templateName_ = templateName;
         items_.push_back(item);
     }

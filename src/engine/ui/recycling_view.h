@@ -66,7 +66,8 @@ protected:
     /// Bounds the work of a frame, whatever the sizes are.
     static constexpr int mostShown = 2'000;
 
-    /// Drops all items and shows the start of a new list. `adopt` runs first, once it is known that the view can change.
+    /// Drops all items and shows the start of a new list. `adopt` runs first, once it is known that the view can
+    /// change.
     void restart(int count, const Action& adopt);
 
     /// Makes the shown items those that lie in the view, and sizes the content.
