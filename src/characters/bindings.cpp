@@ -7,6 +7,7 @@ namespace hollin {
 // Each is defined in the *_bindings.cpp of its family.
 void describeRoles(Registry& registry);
 void describeEffects(Registry& registry);
+void describeEffectPools(Registry& registry);
 
 namespace {
 
@@ -38,6 +39,7 @@ void describeSoundChannels(Registry& registry) {
 void describeCharacters(Registry& registry) {
     describeRoles(registry);
     describeEffects(registry);
+    describeEffectPools(registry);
     describeSoundChannels(registry);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/layers.h"
 
 namespace hollin {
@@ -147,8 +148,8 @@ int SysCall::EnumValue(lua_State* lua) {
 
 int SysCall::GetGameObjectSize(lua_State* lua) {
     constexpr Vector3 noSize{-1000, -1000, -1000};
-    Parameter<SceneObject&>::get(lua, 1);
-    const Vector3 size = noSize;
+    const auto renderer = Parameter<SceneObject&>::get(lua, 1).getComponentInChildren<SkinnedMeshRenderer>();
+    const Vector3 size = renderer ? renderer->bounds().size() : noSize;
     return pushResult(lua, std::tuple(size.x, size.y, size.z));
 }
 

@@ -5,14 +5,17 @@
 #include "core/game_config.h"
 #include "core/game_main.h"
 #include "diagnostics/slog.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/host/clock.h"
 #include "engine/host/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/scene_object.h"
 #include "resources/asset_file_manager.h"
@@ -34,6 +37,12 @@ std::vector<std::string> dependenciesOf(const std::string& bundle) {
 std::optional<std::string> bundleNameOf(const std::string& asset) {
     const std::string* bundle = AssetBundleManager::assetTable->find(toLower(asset));
     return bundle ? std::optional(*bundle) : std::nullopt;
+}
+
+/// What the diagnostic replacements work on; absent for what they leave alone.
+Handle<SceneObject> replaceableRoot(const Handle<Object>& object) {
+    const Handle<SceneObject> root = object.as<SceneObject>();
+    return root && !contains(root->name(), "3d_") ? root : nullptr;
 }
 
 }  // namespace
@@ -212,8 +221,8 @@ void AssetBundleManager::RequestAtlasCallback(const std::string& tag, const Asse
 }
 
 void AssetBundleManager::S_ReplaceMesh(Handle<Object> object) {
-    const Handle<SceneObject> root = object.as<SceneObject>();
-    if (!root || contains(root->name(), "3d_")) {
+    const Handle<SceneObject> root = replaceableRoot(object);
+    if (!root) {
         return;
     }
     for (const auto& filter : root->getComponentsInChildren<MeshFilter>()) {
@@ -221,6 +230,23 @@ void AssetBundleManager::S_ReplaceMesh(Handle<Object> object) {
     }
     for (const auto& renderer : root->getComponentsInChildren<MeshRenderer>()) {
         renderer->setSharedMaterial(Material::meshDefault());
+    }
+    for (const auto& renderer : root->getComponentsInChildren<SkinnedMeshRenderer>()) {
+        renderer->sharedMesh = primitiveMesh(PrimitiveType::Cube);
+        renderer->setSharedMaterial(Material::meshDefault());
+    }
+}
+
+void AssetBundleManager::S_ReplaceEffect(Handle<Object> object) {
+    const Handle<SceneObject> root = replaceableRoot(object);
+    if (!root) {
+        return;
+    }
+    for (const Handle<Component>& part : root->getComponentsInChildren<Component>()) {
+        // Switching a particle system off also stops and clears it.
+        if (part.as<Animator>() || part.as<ParticleSystem>()) {
+            part->sceneObject().setActive(false);
+        }
     }
 }
 

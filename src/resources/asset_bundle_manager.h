@@ -94,6 +94,8 @@ public:
 
     /// Shows what a model costs to draw, by putting plain cubes in its place.
     static void S_ReplaceMesh(Handle<Object> object);
+    /// The same for effects, by switching off what is animated or emits particles.
+    static void S_ReplaceEffect(Handle<Object> object);
 
     // asset_bundle_hooks.cpp
 

@@ -29,6 +29,7 @@ void describeBundleManager(Registry& registry) {
         .function<&Manager::LoadBuiltinAssetBundle>("LoadBuiltinAssetBundle")
         .function<&Manager::GenerateFileList>("GenerateFileList")
         .function<&Manager::S_ReplaceMesh>("S_ReplaceMesh")
+        .function<&Manager::S_ReplaceEffect>("S_ReplaceEffect")
         .function<&Manager::OnFileBeginUpdate>("OnFileBeginUpdate")
         .function<&Manager::OnFileUpdated>("OnFileUpdated")
         .function<&Manager::LoadPackageFile>("LoadPackageFile");

@@ -7,6 +7,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace hollin {
@@ -100,6 +101,10 @@ void describeRenderers(Registry& registry) {
         .property<&MeshFilter::mesh, &MeshFilter::setMesh>("mesh")
         .property<&MeshFilter::sharedMesh, &MeshFilter::setSharedMesh>("sharedMesh");
     registry.component<MeshRenderer, Renderer>("QuarlEngine.MeshRenderer");
+    registry.component<SkinnedMeshRenderer, Renderer>("QuarlEngine.SkinnedMeshRenderer")
+        .field<&SkinnedMeshRenderer::sharedMesh>("sharedMesh")
+        .field<&SkinnedMeshRenderer::bones>("bones")
+        .field<&SkinnedMeshRenderer::rootBone>("rootBone");
 
     registry.enumeration<SpriteDrawMode>("QuarlEngine.SpriteDrawMode",
                                          {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});

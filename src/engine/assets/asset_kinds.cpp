@@ -1,5 +1,7 @@
 #include "engine/assets/asset_kinds.h"
 
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/controller_file.h"
 #include "engine/assets/template_loader.h"
 #include "engine/assets/text_asset.h"
 #include "engine/media/audio_clip.h"
@@ -38,6 +40,7 @@ std::span<const AssetKind> assetKinds() {
         {".mat", typeid(Material), loadMaterialFile},
         {".mesh", typeid(Mesh), loadMeshFile},
         {".navmesh", typeid(NavMeshData), NavMeshData::load},
+        {".controller", typeid(AnimatorController), loadControllerFile},
         {".png .jpg .jpeg", typeid(Texture2D), loadTextureFile},
         {".png .jpg .jpeg", typeid(Sprite), loadSpriteFile},
         {".ttf .otf .ttc", typeid(Font), loadFont},

@@ -1,49 +1,17 @@
 #include "engine/render/art_files.h"
 
-#include <bit>
-#include <functional>
-
 #include "base/paths.h"
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_source.h"
+#include "engine/assets/authored_reading.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
+#include "engine/render/skin.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace hollin {
 namespace {
-
-using Members = std::vector<std::pair<std::string, AuthoredValue>>;
-
-/// A vector or a rectangle.
-template <class T>
-T numbersOf(const AuthoredValue& value) {
-    std::array<float, sizeof(T) / sizeof(float)> numbers{};
-    value.readNumbers(numbers);
-    return std::bit_cast<T>(numbers);
-}
-
-template <class T>
-T numbersOr(const AuthoredValue& owner, const std::string& member, T fallback) {
-    const std::optional<AuthoredValue> value = owner.find(member);
-    return value ? numbersOf<T>(*value) : fallback;
-}
-
-Members membersOf(const AuthoredValue& owner, const std::string& member) {
-    const std::optional<AuthoredValue> value = owner.find(member);
-    return value ? value->members() : Members();
-}
-
-/// Each element as `read` gives it; none when the list is left out.
-template <class Read>
-auto listOf(const std::optional<AuthoredValue>& list, Read read) {
-    std::vector<std::invoke_result_t<Read, const AuthoredValue&>> items;
-    for (const AuthoredValue& element : list ? list->elements() : std::vector<AuthoredValue>()) {
-        items.push_back(std::invoke(read, element));
-    }
-    return items;
-}
 
 template <class T>
 std::shared_ptr<T> assetOf(const AuthoredValue& reference) {
@@ -107,13 +75,26 @@ void readProperties(Material& material, const AuthoredValue& root) {
     }
 }
 
-/// A misspelt member would otherwise be left out without a word.
-void checkMembers(const AuthoredValue& object, std::initializer_list<std::string_view> known, std::string_view what) {
-    for (const auto& [name, value] : object.members()) {
-        if (std::ranges::find(known, name) == known.end()) {
-            value.fail("a member of " + std::string(what));
-        }
+/// The bone's placement at rest, in the mesh's space.
+Matrix4 readBindPose(const AuthoredValue& bone) {
+    checkMembers(bone, {"position", "rotation", "scale"}, "a bone");
+    const Quaternion rotation = bone.find("rotation") ? bone["rotation"].asRotation() : Quaternion();
+    const Vector3 scale = numbersOr(bone, "scale", Vector3::one());
+    return Matrix4::compose(numbersOr(bone, "position", Vector3()), rotation, scale).inverse();
+}
+
+Skin::Influences readInfluences(const AuthoredValue& vertex) {
+    constexpr std::string_view expected = "one to four pairs of a bone and its weight";
+    const std::vector<AuthoredValue> pairs = vertex.elements();
+    Skin::Influences influences;
+    if (pairs.empty() || pairs.size() > influences.size()) {
+        vertex.fail(expected);
     }
+    std::ranges::transform(pairs, influences.begin(), [&](const AuthoredValue& pair) {
+        const auto [bone, weight] = pairOf(pair, expected);
+        return Skin::Influence{bone.asInt(), static_cast<float>(weight.asNumber())};
+    });
+    return influences;
 }
 
 }  // namespace
@@ -160,7 +141,7 @@ std::shared_ptr<Object> loadMaterialFile(const AssetFile& file) {
 std::shared_ptr<Object> loadMeshFile(const AssetFile& file) {
     const AuthoredFile json(file.path, textOf(file.content));
     const AuthoredValue root = json.root();
-    checkMembers(root, {"vertices", "uv", "colors", "normals", "triangles", "subMeshes"}, "a mesh");
+    checkMembers(root, {"vertices", "uv", "colors", "normals", "triangles", "subMeshes", "bones", "weights"}, "a mesh");
     const auto indicesOf = [](const AuthoredValue& list) { return listOf(list, &AuthoredValue::asInt); };
     const auto mesh = std::make_shared<Mesh>();
     mesh->setVertices(listOf(root["vertices"], numbersOf<Vector3>));
@@ -171,6 +152,9 @@ std::shared_ptr<Object> loadMeshFile(const AssetFile& file) {
                                               : std::vector<std::vector<int>>{indicesOf(root["triangles"])});
     if (mesh->normals().empty()) {
         mesh->recalculateNormals();
+    }
+    if (root.find("bones")) {
+        mesh->setSkin({listOf(root["bones"], readBindPose), listOf(root["weights"], readInfluences)});
     }
     return mesh;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/render/skin.h"
 
 namespace hollin {
 namespace {
@@ -58,6 +59,16 @@ Vector3 textureDirection(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 }  // namespace
 
+Bounds boundsOf(std::span<const Vertex> vertices) {
+    Vector3 low = vertices.empty() ? Vector3() : vertices.front().position;
+    Vector3 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = componentMin(low, vertex.position);
+        high = componentMax(high, vertex.position);
+    }
+    return Bounds::between(low, high);
+}
+
 std::shared_ptr<Mesh> Mesh::copy() const {
     const auto copy = std::make_shared<Mesh>();
     copy->setName(name());
@@ -65,6 +76,7 @@ std::shared_ptr<Mesh> Mesh::copy() const {
     copy->normals_ = normals_;
     copy->tangents_ = tangents_;
     copy->subMeshes_ = subMeshes_;
+    copy->skin_ = skin_;
     copy->bounds_ = bounds_;
     return copy;
 }
@@ -93,6 +105,7 @@ void Mesh::setVertices(const std::vector<Vector3>& positions) {
     if (positions.size() != vertices_.size()) {
         normals_.clear();
         tangents_.clear();
+        skin_ = nullptr;
         vertices_.resize(positions.size());
     }
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -142,14 +155,18 @@ Geometry Mesh::geometry(int subMesh) const {
     return triangles.empty() ? Geometry() : Geometry{vertices_, triangles, normals_};
 }
 
-void Mesh::recalculateBounds() {
-    Vector3 low = vertices_.empty() ? Vector3() : vertices_.front().position;
-    Vector3 high = low;
-    for (const Vertex& vertex : vertices_) {
-        low = componentMin(low, vertex.position);
-        high = componentMax(high, vertex.position);
+void Mesh::setSkin(Skin skin) {
+    checkAttributeLength(skin.vertices.size());
+    for (const Skin::Influences& influences : skin.vertices) {
+        for (const Skin::Influence& influence : influences) {
+            checkedIndex(influence.bone, skin.bindPoses.size());
+        }
     }
-    bounds_ = Bounds::between(low, high);
+    skin_ = skin.vertices.empty() ? nullptr : std::make_shared<Skin>(std::move(skin));
+}
+
+void Mesh::recalculateBounds() {
+    bounds_ = boundsOf(vertices_);
 }
 
 void Mesh::recalculateNormals() {

@@ -7,6 +7,11 @@
 
 namespace hollin {
 
+struct Skin;
+
+/// Of size zero, at the origin, when there are none.
+Bounds boundsOf(std::span<const Vertex> vertices);
+
 /// Vertices, and one list of triangles for each material. Set the vertices first: an attribute of another length, or
 /// a triangle that names a vertex that is not there, is an ArgumentError.
 class Mesh final : public Asset {
@@ -15,6 +20,7 @@ public:
     void clear();
 
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    const std::vector<Vertex>& vertexData() const { return vertices_; }
     std::vector<Vector3> vertices() const;
     std::vector<Vector2> uv() const;
     std::vector<Color> colors() const;
@@ -39,6 +45,10 @@ public:
     /// One part, valid until the mesh changes. Throws an IndexError when there is no such part.
     Geometry geometry(int subMesh) const;
 
+    /// Null for a mesh that does not bend. Another number of vertices removes it.
+    const Skin* skin() const { return skin_.get(); }
+    void setSkin(Skin skin);
+
     Bounds bounds() const { return bounds_; }
     void recalculateBounds();
     void recalculateNormals();
@@ -52,6 +62,7 @@ private:
     std::vector<Vector3> normals_;
     std::vector<Vector4> tangents_;
     std::vector<std::vector<int>> subMeshes_;
+    std::shared_ptr<const Skin> skin_;
     Bounds bounds_;
 };
 

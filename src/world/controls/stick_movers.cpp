@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/anim/animator.h"
 #include "engine/host/clock.h"
 #include "engine/host/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "world/controls/joystick_2d.h"
+#include "engine/scene/scene_object.h"
 
 namespace hollin {
 namespace {
@@ -52,19 +54,25 @@ bool StickMover::moveByKeyboard() {
 void PlayerMoveMgr2::onCreate() {
     instance = this;
     listenTo(moveStart, moveEnd, moveStay);
+    ani = sceneObject().getComponent<Animator>();
     targetPos = transform().position();
     startZ = targetPos.z;
 }
 
 void PlayerMoveMgr2::onUpdate() {
-    if (isMove) {
-        moveByStick();
-    } else {
+    if (!isMove) {
         moveByKeyboard();
+        return;
+    }
+    moveByStick();
+    if (ani) {
+        ani->setInteger("Speed", 1);
+        ani->setInteger("Run", 1);
     }
 }
 
-bool PlayerMoveMgr2::onHostMessage(const std::string& method, const std::string&) {
+bool PlayerMoveMgr2::onAnimationEvent(const AnimationEvent& event) {
+    const std::string& method = event.functionName;
     const bool isFootstep = method == "MoveSoundFromAni" || method == "MoveSoundFromAni2";
     if (isFootstep) {
         PlayMoveAudio(footstepSound);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/vectors.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/scene/component.h"
 
 // Components for trying out movement in a scene. The game itself moves its entities with `MapNavAgent`.
 
 namespace hollin {
 
+class Animator;
 class Camera;
 class Joystick2D;
 
@@ -31,7 +33,7 @@ protected:
 };
 
 /// Moves a role model, and sets it running.
-class PlayerMoveMgr2 : public StickMover {
+class PlayerMoveMgr2 : public StickMover, public AnimationEventReceiver {
 public:
     static inline Handle<PlayerMoveMgr2> instance;
     static inline Action moveStart;
@@ -44,8 +46,9 @@ public:
     void MoveSoundFromAni() const { PlayMoveAudio(footstepSound); }
     void MoveSoundFromAni2() const { PlayMoveAudio(footstepSound); }
     void Walk() const {}
-    bool onHostMessage(const std::string& method, const std::string& argument) override;
+    bool onAnimationEvent(const AnimationEvent& event) override;
 
+    Handle<Animator> ani;
     Vector3 targetPos;
     float startZ = 0;
 
