@@ -8,9 +8,9 @@
 #include "engine/host/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "world/controls/joystick_2d.h"
-#include "engine/scene/scene_object.h"
 
 namespace hollin {
 namespace {
