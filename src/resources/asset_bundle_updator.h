@@ -77,6 +77,9 @@ public:
     /// Compresses and writes on the worker, unless a newer list has been written by then.
     static Routine SaveVersionsAsync();
 
+    /// Empties the version list and deletes its file. A save that is under way does not bring it back.
+    static void forgetVersions();
+
     static void SavePendingChanges();
     static void LoadPendingChanges();
     static int getPendingChanges() { return pendingChanges.size(); }

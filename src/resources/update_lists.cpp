@@ -28,6 +28,12 @@ public:
         }
     }
 
+    void remove(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        written_ = taken_;
+        removeFile(path);
+    }
+
 private:
     std::mutex mutex_;
     std::uint64_t taken_ = 0;
@@ -56,6 +62,11 @@ Routine AssetBundleUpdator::SaveVersionsAsync() {
     };
     const auto task = std::make_shared<MyTask>("SaveFileAsync", save);
     co_await task->Excute();
+}
+
+void AssetBundleUpdator::forgetVersions() {
+    AssetFileManager::versionsTable.clear();
+    processWide<VersionListFile>().remove(versionListPath());
 }
 
 void AssetBundleUpdator::SavePendingChanges() {

@@ -7,16 +7,28 @@ namespace hollin {
 void describeHelperCallbacks(ClassBuilder<LuaHelper> type);
 void describeHelperObjects(ClassBuilder<LuaHelper> type);
 void describeHelperHttp(ClassBuilder<LuaHelper> type);
-void describeHelperDevice(ClassBuilder<LuaHelper> type);
+void describeHelperDevice(Registry& registry, ClassBuilder<LuaHelper> type);
 void describeHelperSprites(ClassBuilder<LuaHelper> type);
+void describeHelperModels(ClassBuilder<LuaHelper> type);
+void describeHelperUi(Registry& registry, ClassBuilder<LuaHelper> type);
+void describeHelperText(Registry& registry, ClassBuilder<LuaHelper> type);
+void describeHelperTweens(ClassBuilder<LuaHelper> type);
+void describeHelperValues(ClassBuilder<LuaHelper> type);
+void describeHelperSystem(ClassBuilder<LuaHelper> type);
 
 void describeScriptApi(Registry& registry) {
     const ClassBuilder<LuaHelper> type = registry.object<LuaHelper>("LuaHelper").constructor<>();
     describeHelperCallbacks(type);
     describeHelperObjects(type);
     describeHelperHttp(type);
-    describeHelperDevice(type);
+    describeHelperDevice(registry, type);
     describeHelperSprites(type);
+    describeHelperModels(type);
+    describeHelperUi(registry, type);
+    describeHelperText(registry, type);
+    describeHelperTweens(type);
+    describeHelperValues(type);
+    describeHelperSystem(type);
 }
 
 }  // namespace hollin

@@ -5,7 +5,11 @@
 #include <string>
 #include <type_traits>
 
+#include "base/bytes.h"
 #include "base/callback.h"
+#include "base/color.h"
+#include "base/ordered_map.h"
+#include "base/quaternion.h"
 #include "base/sequences.h"
 #include "base/vectors.h"
 #include "binding/lua_reference.h"
@@ -14,10 +18,21 @@
 namespace hollin {
 
 class AudioClip;
+class ContentSizeFitter;
 class DynamicAtlas;
+class Font;
 class Image;
+class RawImage;
+class RectTransform;
 class Sprite;
+class SpriteAtlas;
+class Text;
+class TextMesh;
+class Texture2D;
 class Tween;
+enum class FontStyle;
+enum class NetWorkType;
+struct EmojiText;
 struct TypeInfo;
 
 /// The scripts' one-call access to the client's services. It holds no game rules: each family forwards to the owner of
@@ -113,6 +128,29 @@ public:
     /// The local IPv4 address; "" when the device has none.
     static std::string getIpAddress();
 
+    /// The network in three numberings. Without one, on mobile data and on a local network they give 0, 1 and 2;
+    /// -1, 1 and 0; and the `NetWorkType`s 3, 1 and 2.
+    static int internetReachability();
+    static int getNetType();
+    static int GetNetWorkType();
+    static bool IsWifi();
+
+    /// Only stored: the answers above always come from the device.
+    static NetWorkType mCurNetworkType;
+    static void setCurNetworkType(NetWorkType type) { mCurNetworkType = type; }
+
+    /// Whole hours east of UTC.
+    static int getTimeZoneOffset();
+    static int GetSystemMemorySize();
+    static std::string GetOperatingSystem();
+
+    /// Asked of the Java host. When that fails they warn, and give the full level, 100, 0, 0 and the persistent folder.
+    static int getWifiSignalStrength(int levelCount);
+    static int getBatteryLevel();
+    static int getAvailMemory();
+    static int getTotalMemory();
+    static std::string getStorgePath();
+
     // lua_helper_sprites.cpp
 
     static std::shared_ptr<Sprite> getSprite(const std::string& atlasName, const std::string& spriteName);
@@ -122,6 +160,159 @@ public:
 
     /// Shows that sprite. Without one the image stays as it is.
     static void SetSprite(Image& image, const std::string& fileName, int width, int height, bool useOriSize);
+
+    /// A sprite of the picture's lower left `width` by `height` pixels; null without bytes.
+    static std::shared_ptr<Sprite> GetSpriteFromBytes(const Bytes& bytes, int width, int height);
+
+    /// The pivot is the lower left corner, and a ".meta" file beside the picture may hold "left|bottom|right|top".
+    /// Null for an empty file; a missing one is an IoError.
+    static std::shared_ptr<Sprite> LoadSpriteFromFile(const std::string& path);
+
+    /// The same rectangle and border, with the pivot at the centre.
+    static std::shared_ptr<Sprite> SpriteClone(const Sprite& sprite);
+
+    static std::shared_ptr<SpriteAtlas> getAtlas(const std::string& name, bool cachePrefab = false);
+
+    /// Cuts each sprite of the atlas into a texture that is kept for good. False when there is no such atlas.
+    static bool S_init_spriteAtlas2Texture(const std::string& atlasName);
+
+    /// One of those textures; the atlas is cut on first use.
+    static std::shared_ptr<Texture2D> S_GetSpriteAtlasToTexture2D(const std::string& atlasName,
+                                                                  const std::string& spriteName);
+
+    // lua_helper_models.cpp
+
+    /// Shows in `image` what the child "modelCamera" of `modelRoot` sees, and moves the panels' picture behind the
+    /// model. When something is missing it logs an error and changes nothing.
+    static void SetRenderTexture(RawImage* image, Transform* modelRoot, Transform* leftPanel, Transform* rightPanel);
+
+    /// Both do nothing unless an object named "Directional Light" has a light.
+    static void setIntensity(float intensity);
+    static void setLight(Vector3 position, Vector3 angles, float intensity);
+
+    // lua_helper_ui.cpp
+
+    /// Anchors the rectangle: 1 to 9 are the corners, edges and centre from the top left, 10 covers the UI root, and 11
+    /// spans the lower half. Any other mode changes nothing.
+    static void SetAchorPos(RectTransform& rect, int mode);
+
+    /// The fit mode of axis 0 or 1; -1 for any other axis, and for an absent or disabled fitter.
+    static int GetSizeFitter(Handle<ContentSizeFitter> fitter, int axis);
+
+    /// Takes the active controls in and below the object out of keyboard navigation, and gives their number.
+    static int clearUINavgation(Handle<SceneObject> object);
+
+    template <class Option>
+    static List<Option> listOptionDataAdd(List<Option> options, Option option) {
+        options.add(std::move(option));
+        return options;
+    }
+
+    /// Removes every option, whichever is named.
+    template <class Option>
+    static List<Option> listOptionDataRemove(List<Option> options, Option /*option*/) {
+        options.clear();
+        return options;
+    }
+
+    static void setenabled(Component& component, bool enabled) { component.setEnabled(enabled); }
+    static void setSendNavigationEvents(bool send);
+
+    /// Calls `function(self, objects)` with a slot for each UI object under the point, the front-most first; type 1
+    /// fills only the first slot. Without a hit it calls nothing.
+    static void GetTransformsByScreenPoint(Any self, Vector2 point, int type, LuaFunction function);
+
+    /// Whether the main camera shows the point on the screen, or less than 500 pixels beside it.
+    static bool inScreen(Vector3 worldPoint);
+
+    // lua_helper_text.cpp
+
+    using EmojiTable = Map<int, std::shared_ptr<EmojiText>>;
+    static inline EmojiTable emojitextDic = nullptr;
+
+    /// Reads rows of "key,frames,x,y,size;" behind two heading rows. A bad table leaves the old one in place.
+    static EmojiTable emojiText(const std::string& table);
+    static EmojiTable getEmojiText() { return emojitextDic; }
+
+    static int S_GetTextStringLength(const Text& text, const std::string& message);
+    static int S_GetTextStringLength(Font& font, int fontSize, FontStyle style, const std::string& message);
+
+    /// Replaces the message's own line breaks and tabs by a CR LF wherever a line is full. In a message with tags,
+    /// only what lies between two of them is measured. The second form also sizes the mesh's layout element.
+    static std::string S_TextStringLinefeed(Font& font, int fontSize, FontStyle style, const std::string& message,
+                                            float lineLength, int& lineCount);
+    static std::string S_TextStringLinefeed(TextMesh& mesh, const std::string& message, float lineLength);
+
+    /// Each character on a line of its own; absent for an empty text.
+    static std::optional<std::string> GetStringCharArr(const std::string& text);
+
+    // lua_helper_tweens.cpp
+
+    /// `callback` gets a value once a frame, the first inside this call and the last exactly `end`.
+    static void floatGradual(float start, float end, float duration, Callback<void(float)> callback);
+
+    /// Fades the sprite renderers that are active in and below `parent`.
+    static void SpriteRendererAlphaGradual(Handle<SceneObject> parent, float start, float end, float duration);
+
+    /// Moves one coordinate to `to`, then to `from`, and so on until the transform or its tweens end. Scripts know
+    /// these two by a name for each axis.
+    static void doPingPong(float Vector3::*axis, Transform& transform, float from, float to, float duration);
+    static void doLocalPingPong(float Vector3::*axis, Transform& transform, float from, float to, float duration);
+
+    static void SetEase(Tween& tween, int ease);
+
+    // lua_helper_values.cpp
+
+    /// For scripts that would rather not make vectors. Without a target the setters do nothing and the getters give
+    /// zeros.
+    static void SetPos(Transform* target, float x, float y, float z);
+    static void SetLocalEulerAngles(Transform* target, float x, float y, float z);
+    static void SetRot(Transform* target, float x, float y, float z, float w);
+    static void SetRotOne(Transform* target);
+    static void SetLocalRotOne(Transform* target);
+    static void SetLocalScaleOne(Transform* target);
+    static Vector3 GetPos(const Transform* target);
+    static Vector3 GetLocalEulerAngles(const Transform* target);
+    static Quaternion GetRot(const Transform* target);
+
+    static int Xor(int a, int b) { return a ^ b; }
+    static std::int64_t genLong(int high, int low);
+    static int IntToObject(int value) { return value; }
+
+    /// Reads "AARRGGBB"; anything but hexadecimal digits is a FormatError.
+    static Color defineColor(const std::string& text);
+
+    // lua_helper_files.cpp
+
+    /// Makes the next update download everything again. Files of the cache root that are not the update's stay.
+    static void deleteCache();
+
+    /// Empties a folder of the cache. A name that leaves the cache, or leads through a link, is an ArgumentError.
+    static void clearDir(const std::string& name);
+
+    static bool FileExist(const std::string& name);
+
+    /// The full paths of the files in and below the folder that match a pattern with "*" and "?", one a line.
+    static std::string S_getFilePaths(const std::string& folder, const std::string& pattern);
+
+    // lua_helper_system.cpp
+
+    /// Base64 of the head and the AES cipher. An empty head is "QVBOX", and a key that does not have 16 characters is
+    /// replaced by that of the build.
+    static std::string Encrypt(const std::string& source, const std::string& head, const std::string& key);
+    static void CopyStrToClip(const std::string& text, bool needEncrypt, const std::string& head,
+                              const std::string& key);
+
+    static void sendClientLog(std::string text);
+    static void Print(const std::string& text);
+    static void error(const std::string& text);
+    static void errorFormat(const std::string& format, const std::vector<Any>& arguments);
+
+    /// Debug lines belong to editor views, and the client has none.
+    static void drawLine(Vector3 /*start*/, Vector3 /*end*/, Color /*color*/, float /*duration*/) {}
+
+    static std::string getWinName() { return "unkown"; }
+    static int getWinNameCount() { return 0; }
 
 private:
     template <class T>

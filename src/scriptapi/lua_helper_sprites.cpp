@@ -1,4 +1,11 @@
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/paths.h"
+#include "base/process_wide.h"
+#include "base/text.h"
 #include "engine/host/log.h"
+#include "engine/render/sprite_atlas.h"
+#include "util/texture_helpers.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/image.h"
@@ -7,6 +14,34 @@
 #include "scriptapi/lua_helper.h"
 
 namespace hollin {
+namespace {
+
+constexpr Vector2 centre = {0.5f, 0.5f};
+
+using TexturesByName = OrderedMap<std::string, std::shared_ptr<Texture2D>>;
+
+/// By the name under which the atlas was asked for.
+OrderedMap<std::string, TexturesByName>& spriteAtlas2TextureDic() {
+    struct CutAtlases : OrderedMap<std::string, TexturesByName> {};
+    return processWide<CutAtlases>();
+}
+
+std::shared_ptr<Texture2D> decodeClamped(ByteView file) {
+    const std::shared_ptr<Texture2D> texture = Texture2D::decode(file, Readable::Drop);
+    texture->setWrapMode(TextureWrapMode::Clamp);
+    return texture;
+}
+
+Vector4 borderBeside(const std::string& picturePath) {
+    const std::string path = withoutExtension(picturePath) + ".meta";
+    if (!fileExists(path)) {
+        return {};
+    }
+    const Array<std::string> sides = split(readTextFile(path), "|");
+    return {parseFloat(sides[0]), parseFloat(sides[1]), parseFloat(sides[2]), parseFloat(sides[3])};
+}
+
+}  // namespace
 
 std::shared_ptr<Sprite> LuaHelper::getSprite(const std::string& atlasName, const std::string& spriteName) {
     return ResourceManager::getSprite(atlasName, spriteName);
@@ -29,6 +64,56 @@ void LuaHelper::SetSprite(Image& image, const std::string& fileName, int width, 
             image.setNativeSize();
         }
     }
+}
+
+std::shared_ptr<Sprite> LuaHelper::GetSpriteFromBytes(const Bytes& bytes, int width, int height) {
+    if (bytes.isNullOrEmpty()) {
+        return nullptr;
+    }
+    return Sprite::create(Texture2D::decode(bytes, Readable::Drop), PixelRect{0, 0, width, height}.toRect());
+}
+
+std::shared_ptr<Sprite> LuaHelper::LoadSpriteFromFile(const std::string& path) {
+    const Vector4 border = borderBeside(path);
+    const Bytes file = readFile(path);
+    if (file.empty()) {
+        return nullptr;
+    }
+    const std::shared_ptr<Texture2D> texture = decodeClamped(file);
+    const auto sprite = Sprite::create(texture, texture->area().toRect(), {0, 0}, Sprite::usualPixelsPerUnit, border);
+    sprite->setName(toLower(withoutExtension(fileNameOf(path))));
+    return sprite;
+}
+
+std::shared_ptr<Sprite> LuaHelper::SpriteClone(const Sprite& sprite) {
+    return Sprite::create(sprite.texture(), sprite.rect(), centre, Sprite::usualPixelsPerUnit, sprite.border());
+}
+
+std::shared_ptr<SpriteAtlas> LuaHelper::getAtlas(const std::string& name, bool cachePrefab) {
+    return std::dynamic_pointer_cast<SpriteAtlas>(Load(name, cachePrefab));
+}
+
+bool LuaHelper::S_init_spriteAtlas2Texture(const std::string& atlasName) {
+    const std::shared_ptr<SpriteAtlas> atlas = getAtlas(atlasName, true);
+    if (!isPresent(atlas)) {
+        return false;
+    }
+    TexturesByName textures;
+    for (const std::shared_ptr<Sprite>& copy : atlas->getSprites()) {
+        const std::string name = copy->name().substr(0, copy->name().rfind("(Clone)"));
+        textures.set(name, C_Texture2D::S_SpriteToTexture2D(*copy));
+    }
+    spriteAtlas2TextureDic().set(atlasName, std::move(textures));
+    return true;
+}
+
+std::shared_ptr<Texture2D> LuaHelper::S_GetSpriteAtlasToTexture2D(const std::string& atlasName,
+                                                                  const std::string& spriteName) {
+    if (!spriteAtlas2TextureDic().contains(atlasName) && !S_init_spriteAtlas2Texture(atlasName)) {
+        return nullptr;
+    }
+    const std::shared_ptr<Texture2D>* texture = spriteAtlas2TextureDic().at(atlasName).find(spriteName);
+    return texture ? *texture : nullptr;
 }
 
 }  // namespace hollin

@@ -114,8 +114,8 @@ std::shared_ptr<Sprite> C_Texture2D::S_Texture2DToSprite(TexturePointer tt) {
 }
 
 TexturePointer C_Texture2D::S_SpriteToTexture2D(const Sprite& sprite) {
-    const Picture& atlas = required(sprite.texture(), "the sprite's texture").pixels();
-    const TexturePointer texture = textureOf(atlas.cut(PixelRect::from(sprite.rect())));
+    Texture2D& atlas = required(sprite.texture(), "the sprite's texture");
+    const TexturePointer texture = textureOf(atlas.readBack(PixelRect::from(sprite.rect())));
     texture->setWrapMode(TextureWrapMode::Clamp);
     texture->setFilterMode(FilterMode::Point);
     return texture;

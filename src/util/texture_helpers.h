@@ -54,7 +54,7 @@ public:
     /// The pivot lies one pixel from the lower left corner.
     static std::shared_ptr<Sprite> S_Texture2DToSprite(TexturePointer tt);
 
-    /// The sprite's rectangle alone, clamped and point-filtered.
+    /// The sprite's rectangle alone, clamped and point-filtered. Its texture need not be readable.
     static TexturePointer S_SpriteToTexture2D(const Sprite& sprite);
 };
 

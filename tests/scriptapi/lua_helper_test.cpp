@@ -1,9 +1,12 @@
 #include "base/files.h"
 #include "engine/host/application.h"
+#include "engine/render/camera.h"
 #include "support/client.h"
 #include "support/helpers.h"
 #include "support/http_peer.h"
 #include "support/main_object.h"
+#include "support/pixels.h"
+#include "support/programs.h"
 #include "support/script.h"
 
 namespace hollin {
@@ -20,6 +23,8 @@ TEST(LuaHelper, AdaptersPassSelfAndThenTheirArguments) {
             ActionGameObjectVector2 = { object, Vector2.New(1, 2) }, ActionTransformInt = { object.transform, 3 },
             ActionObject = { self }, ActionMsg = { 1, "tag", "a", "b", "c" }, QuarlAction = {},
             QuarlActionFloat = { 0.5 }, QuarlActionStringInt = { "run", 4 }, QuarlActionIntBool = { 5, true },
+            QuarlActionInt = { 6 }, QuarlActionBool = { false }, QuarlActionString = { "text" },
+            QuarlAction2Obj = { object }, ActionDragItem = { object.transform },
         }) do
             LuaHelper[name](self, hear)(unpack(arguments))
             expect(heard.count, #arguments + 1)
@@ -45,6 +50,39 @@ TEST(LuaHelper, AdaptersPassSelfAndThenTheirArguments) {
 
         LuaHelper.SetOnMovieOver(object, hear)
     )");
+}
+
+TEST(LuaHelper, AdaptersAreFiredByNativeEvents) {
+    Script script;
+    script.run(R"(
+        heard = ""
+        function hear(...) heard = heard .. table.concat({ ... }, ":") .. " " end
+        local slider = QuarlEngine.SceneObject.New():AddComponent(QuarlEngine.Slider)
+        slider.onValueChanged:AddListener(LuaHelper.QuarlActionFloat("slider", hear))
+        slider.value = 0.5
+        TweenExt.CreateTimerTween(0):OnComplete(LuaHelper.SwoopCallback(function(...) hear("tween", ...) end))
+        frames(1)
+        LuaHelper.QuarlActionDictionary("map", function(self, map) hear(self, map.hp) end)({ hp = 3 })
+        expect(heard, "slider:0.5 tween map:3 ")
+    )");
+}
+
+TEST(LuaHelper, AVideoRaisesItsTwoEvents) {
+    Script script;
+    script.set("camera", addPixelCamera(8, 8));
+    script.set("url", "file://" + testsPath("engine/media/colors.mp4"));
+    script.run(R"(
+        local player = QuarlEngine.SceneObject.New():AddComponent(QuarlEngine.VideoPlayer)
+        heard = ""
+        for _, hook in ipairs({ "VideoloopPointReached", "SetOnMovieOver", "VideoPrepareCompleted" }) do
+            LuaHelper[hook](player.sceneObject, function(...) heard = heard .. hook .. select("#", ...) end)
+        end
+        expect(player.targetCamera, camera)
+        player.url = url
+        player:Play()
+    )");
+    runFramesUntil(
+        [&] { return script.run("return heard") == "VideoPrepareCompleted0VideoloopPointReached0SetOnMovieOver0"; });
 }
 
 TEST(LuaHelper, InstantiatesATemplateAtItsParentsOriginWithItsScriptsOn) {

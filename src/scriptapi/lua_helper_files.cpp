@@ -1,0 +1,76 @@
+#include <fnmatch.h>
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "core/game_config.h"
+#include "data/user_prefs.h"
+#include "resources/asset_bundle_updator.h"
+#include "resources/asset_file_manager.h"
+#include "resources/resource_manager.h"
+#include "scriptapi/lua_helper.h"
+
+namespace hollin {
+namespace {
+
+void removeEach(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        removeTree(joinPath(folder, name));
+    }
+}
+
+std::string folderInCache(const std::string& name) {
+    std::string path = GameConfig::cachePath();
+    for (const std::string& part : split(name, "/", EmptyParts::Drop)) {
+        path = joinSafeName(path, part);
+        std::error_code missing;
+        if (std::filesystem::is_symlink(path, missing)) {
+            throw ArgumentError("\"" + name + "\" leads through a symbolic link");
+        }
+    }
+    return path;
+}
+
+/// Only "*" and "?" are wildcards, and "*.*" also takes names without a dot.
+bool matches(const std::string& fileName, const std::string& pattern) {
+    return pattern == "*.*" || fnmatch(replaceAll(pattern, "[", "[[]").c_str(), fileName.c_str(), FNM_NOESCAPE) == 0;
+}
+
+}  // namespace
+
+void LuaHelper::deleteCache() {
+    // The lists go first, so that a kill half-way leaves none that vouches for a deleted file.
+    const std::string& root = GameConfig::cachePath();
+    removeFile(joinPath(root, "luaversion"));
+    AssetBundleUpdator::forgetVersions();
+    ResourceManager::optResVersion = VersionTable();
+    removeFile(joinPath(root, AssetFileManager::DEPENDS_CONFIG));
+    removeEach(root, listFolders(root));
+}
+
+void LuaHelper::clearDir(const std::string& name) {
+    const std::string folder = folderInCache(name);
+    removeEach(folder, listFiles(folder));
+    removeEach(folder, listFolders(folder));
+}
+
+bool LuaHelper::FileExist(const std::string& name) {
+    return UserPrefs(name).Exist();
+}
+
+std::string LuaHelper::S_getFilePaths(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> paths;
+    try {
+        for (const std::string& file : listFiles(folder, Depth::Recursive)) {
+            if (matches(fileNameOf(file), pattern)) {
+                paths.push_back(absolutePath(joinPath(folder, file)));
+            }
+        }
+    } catch (const Error&) {
+        return "";
+    }
+    return join(paths, "\n");
+}
+
+}  // namespace hollin

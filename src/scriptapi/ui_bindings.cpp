@@ -1,0 +1,22 @@
+#include "binding/registry.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/rect_transform.h"
+#include "scriptapi/lua_helper.h"
+
+namespace hollin {
+
+void describeHelperUi(Registry& registry, ClassBuilder<LuaHelper> type) {
+    using Option = Dropdown::Options::Element;
+    registry.container<Array<Handle<SceneObject>>>();
+    type.function<&LuaHelper::listOptionDataAdd<Option>>("listOptionDataAdd")
+        .function<&LuaHelper::listOptionDataRemove<Option>>("listOptionDataRemove")
+        .function<&LuaHelper::SetAchorPos>("SetAchorPos")
+        .function<&LuaHelper::GetSizeFitter>("GetSizeFitter")
+        .function<&LuaHelper::clearUINavgation>("clearUINavgation")
+        .function<&LuaHelper::setenabled>("setenabled")
+        .function<&LuaHelper::setSendNavigationEvents>("setSendNavigationEvents")
+        .function<&LuaHelper::GetTransformsByScreenPoint>("GetTransformsByScreenPoint");
+}
+
+}  // namespace hollin
