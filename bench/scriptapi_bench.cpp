@@ -40,7 +40,8 @@ void bindByHand(lua_State* lua, Transform& transform) {
 
 /// A function that makes 10,000 calls, and gives the kilobytes by which they grew Lua's heap.
 LuaFunction loopOf(Script& script, const std::string& function, const std::string& target) {
-    script.run(concat("function loop() local call, target, before = ", function, ", ", target, R"(, collectgarbage("count")
+    script.run(
+        concat("function loop() local call, target, before = ", function, ", ", target, R"(, collectgarbage("count")
         for i = 1, 10000 do call(target, i, 2, 3) end
         return collectgarbage("count") - before end)"));
     return script.findFunction("loop");

@@ -5,7 +5,10 @@
 namespace hollin {
 
 void describeHelperDevice(Registry& registry, ClassBuilder<LuaHelper> type) {
-    registry.enumeration<NetWorkType>("NetWorkType", {{"None", NetWorkType::None}, {"Mobile", NetWorkType::Mobile}, {"WiFi", NetWorkType::WiFi}, {"NetworkCutDown", NetWorkType::NetworkCutDown}});
+    registry.enumeration<NetWorkType>("NetWorkType", {{"None", NetWorkType::None},
+                                                      {"Mobile", NetWorkType::Mobile},
+                                                      {"WiFi", NetWorkType::WiFi},
+                                                      {"NetworkCutDown", NetWorkType::NetworkCutDown}});
     type.staticProperty<&LuaHelper::IsWifi>("IsWifi")
         .function<&LuaHelper::internetReachability>("internetReachability")
         .function<&LuaHelper::getNetType>("getNetType")

@@ -22,6 +22,7 @@ class ContentSizeFitter;
 class DynamicAtlas;
 class Font;
 class Image;
+class MyAtlas;
 class RawImage;
 class RectTransform;
 class Sprite;
@@ -180,6 +181,10 @@ public:
     static std::shared_ptr<Texture2D> S_GetSpriteAtlasToTexture2D(const std::string& atlasName,
                                                                   const std::string& spriteName);
 
+    /// The PNG and JPEG files of a folder as the frames of an animation, sorted by name; null when there is no such
+    /// folder. Two files of one name are an error.
+    static std::shared_ptr<MyAtlas> loadMyAtlasForAnimator(const std::string& folder);
+
     // lua_helper_models.cpp
 
     /// Shows in `image` what the child "modelCamera" of `modelRoot` sees, and moves the panels' picture behind the
@@ -295,6 +300,10 @@ public:
     /// The full paths of the files in and below the folder that match a pattern with "*" and "?", one a line.
     static std::string S_getFilePaths(const std::string& folder, const std::string& pattern);
 
+    /// The URL of a patch video: its stored copy, or the server's when it is streamed. Otherwise "", and `onFailure`
+    /// is told what is missing.
+    static std::string GetVideoClipPath(const std::string& videoId, LuaFunction onFailure);
+
     // lua_helper_system.cpp
 
     /// Base64 of the head and the AES cipher. An empty head is "QVBOX", and a key that does not have 16 characters is
@@ -302,6 +311,9 @@ public:
     static std::string Encrypt(const std::string& source, const std::string& head, const std::string& key);
     static void CopyStrToClip(const std::string& text, bool needEncrypt, const std::string& head,
                               const std::string& key);
+
+    /// Downloads and installs a new application package.
+    static void StartUpdateGame(const std::string& url);
 
     static void sendClientLog(std::string text);
     static void Print(const std::string& text);

@@ -6,6 +6,8 @@
 #include "base/text.h"
 #include "core/game_config.h"
 #include "data/user_prefs.h"
+#include "patches/my_patch_manager.h"
+#include "patches/my_patch_video.h"
 #include "resources/asset_bundle_updator.h"
 #include "resources/asset_file_manager.h"
 #include "resources/resource_manager.h"
@@ -71,6 +73,23 @@ std::string LuaHelper::S_getFilePaths(const std::string& folder, const std::stri
         return "";
     }
     return join(paths, "\n");
+}
+
+std::string LuaHelper::GetVideoClipPath(const std::string& videoId, LuaFunction onFailure) {
+    const std::shared_ptr<MyPatchVideo> video = MyPatchManager::getPatchVideo(videoId);
+    if (!video) {
+        onFailure(videoId);
+        return "";
+    }
+    const std::string file = video->localPath + video->patchName;
+    if (fileExists(file)) {
+        return ResourceManager::GetPlatFilePath(file);
+    }
+    if (!video->preLoad) {
+        return video->downloadUrl_1;
+    }
+    onFailure(videoId + video->patchName);
+    return "";
 }
 
 }  // namespace hollin

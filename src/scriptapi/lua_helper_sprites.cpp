@@ -4,14 +4,15 @@
 #include "base/process_wide.h"
 #include "base/text.h"
 #include "engine/host/log.h"
-#include "engine/render/sprite_atlas.h"
-#include "util/texture_helpers.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/image.h"
+#include "patches/my_atlas.h"
 #include "resources/asset_file_manager.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
+#include "util/texture_helpers.h"
 
 namespace hollin {
 namespace {
@@ -32,6 +33,10 @@ std::shared_ptr<Texture2D> decodeClamped(ByteView file) {
     return texture;
 }
 
+std::string stemOf(std::string_view path) {
+    return withoutExtension(fileNameOf(path));
+}
+
 Vector4 borderBeside(const std::string& picturePath) {
     const std::string path = withoutExtension(picturePath) + ".meta";
     if (!fileExists(path)) {
@@ -39,6 +44,15 @@ Vector4 borderBeside(const std::string& picturePath) {
     }
     const Array<std::string> sides = split(readTextFile(path), "|");
     return {parseFloat(sides[0]), parseFloat(sides[1]), parseFloat(sides[2]), parseFloat(sides[3])};
+}
+
+void addFrame(MyAtlas& atlas, const std::string& path) {
+    const std::shared_ptr<Texture2D> picture = decodeClamped(readFile(path));
+    const auto frame = std::make_shared<MySprite>(stemOf(path), 0, 0, picture->width(), picture->height());
+    frame->texture = std::make_shared<MyTexture>(picture);
+    atlas.spriteDic->add(frame->name, frame);
+    atlas.spriteList.add(frame);
+    atlas.textureList.add(frame->texture);
 }
 
 }  // namespace
@@ -81,7 +95,7 @@ std::shared_ptr<Sprite> LuaHelper::LoadSpriteFromFile(const std::string& path) {
     }
     const std::shared_ptr<Texture2D> texture = decodeClamped(file);
     const auto sprite = Sprite::create(texture, texture->area().toRect(), {0, 0}, Sprite::usualPixelsPerUnit, border);
-    sprite->setName(toLower(withoutExtension(fileNameOf(path))));
+    sprite->setName(toLower(stemOf(path)));
     return sprite;
 }
 
@@ -114,6 +128,24 @@ std::shared_ptr<Texture2D> LuaHelper::S_GetSpriteAtlasToTexture2D(const std::str
     }
     const std::shared_ptr<Texture2D>* texture = spriteAtlas2TextureDic().at(atlasName).find(spriteName);
     return texture ? *texture : nullptr;
+}
+
+std::shared_ptr<MyAtlas> LuaHelper::loadMyAtlasForAnimator(const std::string& folder) {
+    if (!folderExists(folder)) {
+        return nullptr;
+    }
+    const auto atlas = std::make_shared<MyAtlas>();
+    atlas->atlasPath = stemOf(absolutePath(folder));
+    atlas->spriteDic = MyAtlas::SpriteMap();
+    std::vector<std::string> files = listFiles(folder);
+    std::ranges::stable_sort(files, {}, stemOf);
+    for (const std::string& file : files) {
+        const std::string extension = toLower(extensionOf(file));
+        if (extension == ".jpg" || extension == ".png") {
+            addFrame(*atlas, joinPath(folder, file));
+        }
+    }
+    return atlas;
 }
 
 }  // namespace hollin

@@ -3,9 +3,11 @@
 #include "base/text.h"
 #include "build_settings.h"
 #include "data/aes_utils.h"
+#include "diagnostics/secret_mask.h"
 #include "diagnostics/slog.h"
 #include "engine/host/log.h"
 #include "engine/input/clipboard.h"
+#include "platform/sdk_mgr.h"
 #include "scriptapi/lua_helper.h"
 
 namespace hollin {
@@ -18,10 +20,16 @@ std::string LuaHelper::Encrypt(const std::string& source, const std::string& hea
     return toBase64(viewOf(bytes));
 }
 
-void LuaHelper::CopyStrToClip(const std::string& text, bool needEncrypt, const std::string& head, const std::string& key) {
+void LuaHelper::CopyStrToClip(const std::string& text, bool needEncrypt, const std::string& head,
+                              const std::string& key) {
     if (!text.empty()) {
         Clipboard::setText(needEncrypt ? Encrypt(text, head, key) : text);
     }
+}
+
+void LuaHelper::StartUpdateGame(const std::string& url) {
+    Log::info("强制更新......下载新的版本......" + maskSecrets(url));
+    SDKMgr::Instance()->StartUpdateGame(url);
 }
 
 void LuaHelper::sendClientLog(std::string text) {

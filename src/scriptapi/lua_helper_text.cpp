@@ -111,7 +111,8 @@ std::string LuaHelper::S_TextStringLinefeed(Font& font, int fontSize, FontStyle 
 std::string LuaHelper::S_TextStringLinefeed(TextMesh& mesh, const std::string& message, float lineLength) {
     const float pixelsPerUnit = 10 / mesh.transform().localScale().x;
     int lineCount = 0;
-    const std::string text = S_TextStringLinefeed(*mesh.font(), mesh.fontSize, mesh.fontStyle, message, pixelsPerUnit * lineLength, lineCount);
+    const std::string text = S_TextStringLinefeed(*mesh.font(), mesh.fontSize, mesh.fontStyle, message,
+                                                  pixelsPerUnit * lineLength, lineCount);
     if (const Handle<LayoutElement> layout = mesh.sceneObject().getComponent<LayoutElement>()) {
         const auto size = static_cast<float>(mesh.fontSize);
         layout->setPreferredHeight((size * 0.25f + size * static_cast<float>(lineCount)) / pixelsPerUnit);

@@ -4,6 +4,7 @@
 #include "engine/render/texture_2d.h"
 #include "engine/ui/image.h"
 #include "patches/dynamic_atlas.h"
+#include "patches/my_atlas.h"
 #include "scriptapi/lua_helper.h"
 
 namespace hollin {
@@ -16,6 +17,7 @@ void describeHelperSprites(ClassBuilder<LuaHelper> type) {
         .function<&LuaHelper::GetSpriteFromBytes>("GetSpriteFromBytes")
         .function<&LuaHelper::LoadSpriteFromFile>("LoadSpriteFromFile")
         .function<&LuaHelper::SpriteClone>("SpriteClone")
+        .function<&LuaHelper::loadMyAtlasForAnimator>("loadMyAtlasForAnimator")
         .function<&LuaHelper::getAtlas>("getAtlas")
         .defaults(false)
         .function<&LuaHelper::S_init_spriteAtlas2Texture>("S_init_spriteAtlas2Texture")

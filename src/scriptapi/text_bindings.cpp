@@ -27,7 +27,8 @@ void describeHelperText(Registry& registry, ClassBuilder<LuaHelper> type) {
         .function<&LuaHelper::GetStringCharArr>("GetStringCharArr")
         .function<overload<const Text&, Message>(&LuaHelper::S_GetTextStringLength)>("S_GetTextStringLength")
         .function<overload<Font&, int, FontStyle, Message>(&LuaHelper::S_GetTextStringLength)>("S_GetTextStringLength")
-        .function<overload<Font&, int, FontStyle, Message, float, int&>(&LuaHelper::S_TextStringLinefeed)>("S_TextStringLinefeed")
+        .function<overload<Font&, int, FontStyle, Message, float, int&>(&LuaHelper::S_TextStringLinefeed)>(
+            "S_TextStringLinefeed")
         .function<overload<TextMesh&, Message, float>(&LuaHelper::S_TextStringLinefeed)>("S_TextStringLinefeed")
         .function<&PiaoZi::S_SetPiaoZhi>("S_SetPiaoZhi");
 }

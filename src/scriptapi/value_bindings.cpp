@@ -21,7 +21,8 @@ std::tuple<float, float, float> readVector(TransformArgument target, Placeholder
     return {vector.x, vector.y, vector.z};
 }
 
-std::tuple<float, float, float, float> readRotation(TransformArgument target, Placeholder, Placeholder, Placeholder, Placeholder) {
+std::tuple<float, float, float, float> readRotation(TransformArgument target, Placeholder, Placeholder, Placeholder,
+                                                    Placeholder) {
     const Quaternion rotation = LuaHelper::GetRot(target.transform);
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }

@@ -22,8 +22,10 @@ class HelperPictures : public GameFiles {
 protected:
     /// Glyphs of 20 by 20: a red minus, a green 1, a blue 2 and a yellow 3.
     static void shipGlyphs() {
-        startWith({{"numbers", {}, {{"glyphs.png", std::string(textOf(fourColorPicture(20).encodePng()))},
-                                    {"piaotext.spriteatlas", R"({ "texture": "glyphs", "sprites": [
+        startWith({{"numbers",
+                    {},
+                    {{"glyphs.png", std::string(textOf(fourColorPicture(20).encodePng()))},
+                     {"piaotext.spriteatlas", R"({ "texture": "glyphs", "sprites": [
             { "name": "diren_jianhao", "rect": [0, 0, 20, 20] }, { "name": "diren_1", "rect": [20, 0, 20, 20] },
             { "name": "diren_2", "rect": [0, 20, 20, 20] }, { "name": "diren_3", "rect": [20, 20, 20, 20] } ] })"}}}});
     }
@@ -67,6 +69,24 @@ TEST_F(HelperPictures, MakesSpritesFromFilesAndBytes) {
         expect(image.sprite.rect.width, 64)
         expect(image.transform.sizeDelta, Vector2.New(64, 64))
     )");
+}
+
+TEST_F(HelperPictures, MakesFramesOfAFolder) {
+    for (const char* name : {"b.PNG", "a-1.png", "a.jpg", "notes.txt", "deep/c.png"}) {
+        replaceFile(scratchPath("run.v2/") + name, fourColorPicture(3).encodePng());
+    }
+    Script script;
+    script.set("folder", scratchPath("run.v2"));
+    script.run(R"(
+        local atlas = LuaHelper.loadMyAtlasForAnimator(folder)
+        local list = atlas.spriteList
+        expect(table.concat({ atlas.atlasPath, list.Count, list[0].name, list[1].name, list[2].name }, " "),
+            "run 3 a a-1 b")
+        expect(atlas.spriteDic["b"].sprite.rect.width, 6)
+        expect(LuaHelper.loadMyAtlasForAnimator(folder .. "/none"), nil)
+    )");
+    replaceFile(scratchPath("run.v2/a.png"), fourColorPicture().encodePng());
+    script.run("assert(not pcall(LuaHelper.loadMyAtlasForAnimator, folder))");
 }
 
 TEST_F(HelperPictures, CutsAnAtlasWhosePixelsAreOnlyOnTheDevice) {

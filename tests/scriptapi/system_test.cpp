@@ -11,6 +11,8 @@
 #include "engine/host/device.h"
 #include "engine/host/java_bridge.h"
 #include "engine/input/clipboard.h"
+#include "patches/my_patch_manager.h"
+#include "patches/my_patch_video.h"
 #include "resources/asset_bundle_updator.h"
 #include "resources/asset_file_manager.h"
 #include "resources/resource_manager.h"
@@ -138,6 +140,24 @@ TEST_F(HelperCache, FindsFilesByPattern) {
         expect(LuaHelper.S_getFilePaths(maps .. "/none", "*"), "")
         assert(LuaHelper.FileExist("maps/a.png") and not LuaHelper.FileExist("maps/b.png"))
     )");
+}
+
+TEST_F(HelperCache, FindsAVideoOnTheDiskOrOnTheServer) {
+    MyPatchManager::InitPatchVideos("intro http://host/intro.mp4 1\nend http://host/end.mp4 0");
+    const std::shared_ptr<MyPatchVideo> intro = MyPatchManager::getPatchVideo("intro");
+    Script script;
+    script.run(R"(
+        function find(id)
+            local missing = ""
+            return LuaHelper.GetVideoClipPath(id, function(text) missing = text end) .. "|" .. missing
+        end
+        expect(find("none"), "|none")
+        expect(find("end"), "http://host/end.mp4|")
+    )");
+    EXPECT_EQ(script.run("return find('intro')").text(), "|intro" + intro->patchName);
+    const std::string file = intro->localPath + intro->patchName;
+    replaceFile(file, std::string_view("video"));
+    EXPECT_EQ(script.run("return find('intro')").text(), "file://" + file + "|");
 }
 
 TEST_F(HelperCache, ClearsOneFolderAndNothingOutsideIt) {
