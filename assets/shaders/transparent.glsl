@@ -2,6 +2,7 @@
 #pragma name "Sprites/Default"
 #pragma name "UI/Default"
 #pragma name "Unlit/Transparent"
+#pragma name "Custom/Texture2DMerge"
 
 uniform sampler2D _MainTex;
 

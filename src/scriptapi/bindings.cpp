@@ -6,6 +6,7 @@ namespace hollin {
 // Each is defined in the *_bindings.cpp of its family.
 void describeHelperCallbacks(ClassBuilder<LuaHelper> type);
 void describeHelperObjects(ClassBuilder<LuaHelper> type);
+void describeHelperMap(ClassBuilder<LuaHelper> type);
 void describeHelperHttp(ClassBuilder<LuaHelper> type);
 void describeHelperDevice(Registry& registry, ClassBuilder<LuaHelper> type);
 void describeHelperSprites(ClassBuilder<LuaHelper> type);
@@ -20,6 +21,7 @@ void describeScriptApi(Registry& registry) {
     const ClassBuilder<LuaHelper> type = registry.object<LuaHelper>("LuaHelper").constructor<>();
     describeHelperCallbacks(type);
     describeHelperObjects(type);
+    describeHelperMap(type);
     describeHelperHttp(type);
     describeHelperDevice(registry, type);
     describeHelperSprites(type);

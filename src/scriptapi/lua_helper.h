@@ -25,6 +25,7 @@ class Image;
 class MyAtlas;
 class RawImage;
 class RectTransform;
+class MapNavAgent;
 class Sprite;
 class SpriteAtlas;
 class Text;
@@ -105,6 +106,21 @@ public:
 
     /// All descendants, except those with one of the names and what lies below them; null without a root.
     static List<Handle<Transform>> FindObjectRecursively(Handle<Transform> root, const std::vector<std::string>& names);
+
+    // lua_helper_map.cpp
+
+    /// Whether the line crosses no obstacle of the map that is shown. One with an end beyond the map's top is blocked.
+    static bool CheckForBullet(Vector2 start, Vector2 target);
+
+    /// Where that line is first blocked; the target when it is free.
+    static Vector2 GetBlockedLine2DPoint(Vector2 start, Vector2 target);
+
+    /// The point of the agent's last leg that lies `chaseDistance` before its end, or else just past its start. Without
+    /// such a leg, the agent's own position.
+    static Vector3 SetNewPosForBullet(MapNavAgent& agent, float chaseDistance);
+
+    /// Whether the main camera sees the point, or misses it by less than 500 pixels.
+    static bool inScreen(Vector3 point);
 
     // lua_helper_http.cpp
 

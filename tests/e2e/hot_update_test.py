@@ -34,7 +34,7 @@ class HotUpdateTest(ClientTest):
                 self.start_over(platform)
                 lines = self.app.run().lines
                 expected = ["check found 6", "download: 1", "apply: 1", "second check found 0", "scripts new"]
-                expected += ["greeting welcome", "map town 0+7", "map cave 7+8"]
+                expected += ["greeting welcome", "map town streets", "map cave tunnels!"]
                 self.assertEqual([line for line in lines if line in expected], expected)
 
                 cache = tree(self.app.cache)
@@ -46,7 +46,7 @@ class HotUpdateTest(ClientTest):
                 self.assertEqual(cache["versions2.xml"], formats.local_version_list({n: self.files[n] for n in order}))
 
                 self.server.take_requests()
-                self.assertIn("map cave 7+8", self.app.run().lines)
+                self.assertIn("map cave tunnels!", self.app.run().lines)
                 self.assertEqual(self.server.take_targets(), ["/one/" + name for name in [LIST, MAP_INDEX, LIST]])
 
     def test_a_fault_on_the_primary_is_made_good_and_one_on_both_is_reported(self):
@@ -143,7 +143,7 @@ class HotUpdateTest(ClientTest):
                 self.server.take_requests()
                 run = self.app.run()
                 self.assertIn("apply: 1", run.lines)
-                self.assertEqual(run.after("map "), ["town 0+7", "cave 7+8"])
+                self.assertEqual(run.after("map "), ["town streets", "cave tunnels!"])
                 self.assertEqual(self.bases_asked_for(name), ["one", "two"])
                 self.assertEqual(tree(self.app.cache / "maps"), stored)
 

@@ -51,7 +51,7 @@ class KillSweepTest(ClientTest):
             if MAP_INDEX in maps:
                 self.assertIn((maps[MAP_INDEX], maps[MAP_PACK]), [OLD_MAPS, map_data(MAPS)], f"step {step}")
             lines = app.run(*TINY_WINDOW).lines
-            for line in ["start script", "second check found 0", "scripts new", "greeting welcome", "map cave 7+8"]:
+            for line in ["start script", "second check found 0", "scripts new", "greeting welcome", "map cave tunnels!"]:
                 self.assertIn(line, lines, f"step {step}")
             self.assertEqual(self.updated_files(app), undisturbed, f"step {step}")
 

@@ -5,6 +5,7 @@ import subprocess
 import unittest
 
 from e2e.client import MAIN_SCRIPT, ClientTest, binary, write_file
+from e2e.pictures import read_png, solid_png
 from e2e.update_server import START_SCRIPT, tree
 from peers.http_peer import HttpPeer
 
@@ -38,6 +39,36 @@ GAME = {
     "optional/Horse.bundle/horse.txt": "neigh",
 }
 
+# Two blocks side by side; the walk from (1, 5) to (12, 5) has to pass below a wall.
+MAP = json.dumps({
+    "width": 2, "height": 1, "walkable": [1, 1],
+    "obstacles": [[[6, 2], [6, 6.6], [7, 6.6], [7, 2]]],
+    "triangles": [[[0, 0], [0, 6.6], [6, 2]], [[0, 6.6], [6, 2], [6, 6.6]], [[0, 0], [6, 2], [7, 2]],
+                  [[0, 0], [7, 2], [13.2, 0]], [[7, 2], [13.2, 0], [13.2, 6.6]], [[7, 2], [7, 6.6], [13.2, 6.6]]],
+})
+
+MAP_ENTRY = """
+uiCamera.enabled = false
+local view = MapCreateMgr.Instance
+view.custommappath = "guild"
+view:SetCustomMapRes("pc/ann/hall," .. GameConfig.getConfig("mapres_url"))
+view:DoCheckCustomMapDataUpdate()
+waitUntil(function() return view.updateStatus ~= 0 end)
+view.MainCamera.orthographicSize = 3.3
+local role = QuarlEngine.SceneObject.New("role")
+role.transform.position = Vector3.New(1, -5, 5)
+GameMain.roleTrans, GameMain.mapRes = role.transform, "%s"
+assert(view:ShowMap())
+local agent = role:AddComponent(MapNavAgent)
+frames(1)
+assert(agent:SetDestination(Vector2.New(12, 5)))
+waitUntil(function() return role.transform.position.z < 2.5 end)
+waitUntil(function() return role.transform.position.x > 11 and view.miniMap end)
+waitUntil(function() return ResourceManager.ReadFileFromCachePath("%s") end)
+frames(2)
+quit()
+"""
+
 
 class PackTest(ClientTest):
     def pack(self, files, output, *options):
@@ -64,6 +95,24 @@ class PackTest(ClientTest):
                 found = "3" if setting == "luapkgsize=1" else "2"
                 self.assertEqual(run.after("check found ") + run.after("greeting "), [found, "welcome new"])
 
+    def test_packed_maps_are_shown_and_walked(self):
+        red, green, black = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 0, 255)
+        maps = {"maps/Town/map.json": MAP, "maps/Town/1.png": solid_png(red), "maps/Town/mini.png": solid_png(red)}
+        hall = "custommaps/guild/pc/ann/hall/"
+        maps |= {hall + "map.json": MAP, hall + "2.png": solid_png(green), hall + "mini.png": solid_png(green)}
+        cases = [("Town", "maps/town/town_1", [red, black]), ("hall", "mapscustom/pc/ann/hall/hall_2", [black, green])]
+        for name, block, colors in cases:
+            app, output = self.new_app(), self.new_app().folder
+            with self.subTest(name), HttpPeer(output / "server") as server:
+                bases = {"url1": "", "mapdata_url_1": "mapdata/", "mapdata2_url_1": "mapdata2/", "mapres_url": "mapres/"}
+                options = [word for key, path in bases.items() for word in ["--set", f"{key}={server.url}/{path}"]]
+                game = GAME | maps | {"scripts/entry.lua": MAP_ENTRY % (name, block)}
+                self.assertEqual(self.pack(game, output, *options).stderr, "")
+                run = app.run("--app", output / "app", "--size", "40x20", "--screenshot", output / "shot.png")
+                self.assertEqual(run.errors, [])
+                row = read_png(output / "shot.png")[10]
+                self.assertEqual([row[2], row[37]], colors)
+
     def test_bad_input_names_the_file_and_the_reason_and_leaves_the_output(self):
         output = self.app.folder
         self.pack(GAME, output)
@@ -76,11 +125,15 @@ class PackTest(ClientTest):
             ("bundles/base.bundle/texts/greeting.bytes", "", "also in the bundle UI/Top"),
             ("bundles/loose.png", "", "lies in no folder"),
             ("resources/Props2/lamp.prefab", "{}", "short name"),
+            ("maps/town/map.json", MAP.replace('"width": 2', '"width": 0'), "from 1 to 32767 blocks"),
+            ("maps/town/map.json", MAP.replace("[0, 0], ", "", 1), "three points"),
+            ("maps/town/1.png", "no picture", ""),
+            ("maps/town/3.png", "", "nor a block from 1 to 2"),
             ("files/depends.xml", "", "two sources"),
         ]
         for name, content, reason in cases:
             with self.subTest(name):
-                result = self.pack(GAME | {name: content}, output)
+                result = self.pack(GAME | {"maps/town/map.json": MAP, name: content}, output)
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf"\Ahollin-pack: .*{name.removeprefix('files/')}.*{reason}.*\n\Z")
                 self.assertEqual(tree(output), packed)

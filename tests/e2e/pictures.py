@@ -29,6 +29,14 @@ def _chunks(file):
         position += length + 12
 
 
+def solid_png(color, side=4):
+    """A square of one (r, g, b, a)."""
+    pixels = (b"\0" + bytes(color) * side) * side
+    chunks = [b"IHDR" + struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0), b"IDAT" + zlib.compress(pixels), b"IEND"]
+    framed = (struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk)) for chunk in chunks)
+    return b"\x89PNG\r\n\x1a\n" + b"".join(framed)
+
+
 def read_png(path):
     """The rows of an 8-bit RGBA picture from the top, each a list of (r, g, b, a)."""
     chunks = list(_chunks(Path(path).read_bytes()))

@@ -59,8 +59,12 @@ ENTRY = """
 print("scripts %s")
 print("greeting " .. ResourceManager.Load("Greeting", false).text)
 for _, name in ipairs { "town", "cave" } do
-    local map = MapCreateMgr.sysMapNameDic:ContainsKey(name) and MapCreateMgr.sysMapNameDic[name]
-    if map then print("map " .. name .. " " .. map.startPos .. "+" .. map.len) end
+    local map = MapCreateMgr.Instance:getMapData(name)
+    if map then
+        local text = ""
+        for i = 0, map.Length - 1 do text = text .. string.char(map[i]) end
+        print("map " .. name .. " " .. text)
+    end
 end
 quit()
 """

@@ -20,6 +20,8 @@ void packPlainFiles(const Source& source, Release& release);
 void packBundles(const Source& source, Release& release);
 void packOptionalResources(const Source& source, Release& release);
 void packAudio(const Source& source, Release& release);
+void packMaps(const Source& source, Release& release);
+void packCustomMaps(const Source& source, Release& release);
 void packScripts(const Source& source, Release& release);
 
 /// Lists all that the hot update keeps current, and so comes last.

@@ -1,0 +1,13 @@
+#include "binding/registry.h"
+#include "scriptapi/lua_helper.h"
+#include "world/agents/map_nav_agent.h"
+
+namespace hollin {
+
+void describeHelperMap(ClassBuilder<LuaHelper> type) {
+    type.function<&LuaHelper::CheckForBullet>("CheckForBullet")
+        .function<&LuaHelper::GetBlockedLine2DPoint>("GetBlockedLine2DPoint")
+        .function<&LuaHelper::SetNewPosForBullet>("SetNewPosForBullet");
+}
+
+}  // namespace hollin
