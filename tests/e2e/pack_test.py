@@ -60,7 +60,7 @@ role.transform.position = Vector3.New(1, -5, 5)
 GameMain.roleTrans, GameMain.mapRes = role.transform, "%s"
 assert(view:ShowMap())
 local agent = role:AddComponent(MapNavAgent)
-frames(1)
+frames(2)
 assert(agent:SetDestination(Vector2.New(12, 5)))
 waitUntil(function() return role.transform.position.z < 2.5 end)
 waitUntil(function() return role.transform.position.x > 11 and view.miniMap end)
