@@ -119,9 +119,6 @@ public:
     /// such a leg, the agent's own position.
     static Vector3 SetNewPosForBullet(MapNavAgent& agent, float chaseDistance);
 
-    /// Whether the main camera sees the point, or misses it by less than 500 pixels.
-    static bool inScreen(Vector3 point);
-
     // lua_helper_http.cpp
 
     static constexpr int usualTimeOut = 3;

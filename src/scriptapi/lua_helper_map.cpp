@@ -1,8 +1,5 @@
 #include <limits>
 
-#include "core/game_main.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/transform.h"
 #include "scriptapi/lua_helper.h"
 #include "world/agents/map_nav_agent.h"
@@ -14,7 +11,6 @@ namespace hollin {
 namespace {
 
 constexpr float shortestAim = 0.5f;
-constexpr float screenMargin = 500;
 
 const MapCreateMgr& mapView() {
     return required(MapCreateMgr::mInstance, "the map view");
@@ -76,12 +72,6 @@ Vector3 LuaHelper::SetNewPosForBullet(MapNavAgent& agent, float chaseDistance) {
         }
     }
     return agent.transform().position();
-}
-
-bool LuaHelper::inScreen(Vector3 point) {
-    const Vector2 pixel = GameMain::instance->mainCamera->worldToScreenPoint(point).xy();
-    const Vector2 end = Screen::size() + Vector2{screenMargin, screenMargin};
-    return pixel.x > -screenMargin && pixel.y > -screenMargin && pixel.x < end.x && pixel.y < end.y;
 }
 
 }  // namespace hollin
