@@ -1,9 +1,14 @@
 #include "binding/registry.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/text/font.h"
+#include "engine/ui/image.h"
+#include "patches/assign_texture.h"
 #include "patches/atlas_name.h"
+#include "patches/const_height.h"
 #include "patches/dynamic_atlas.h"
 #include "patches/font_list.h"
+#include "patches/gif_texture.h"
+#include "patches/loose_texture_packer.h"
 #include "patches/my_animator.h"
 #include "patches/my_atlas.h"
 #include "patches/patch_atlas.h"
@@ -25,6 +30,24 @@ void describeViews(Registry& registry) {
         .function<[](MyAnimator& self, std::shared_ptr<MyAtlas> atlas) { self.Init(std::move(atlas)); }>("Init")
         .function<[](MyAnimator& self, const std::string& name, bool isUi) { self.Init(name, isUi); }>("Init")
         .function<&MyAnimator::Play>("Play");
+
+    registry.component<GifTexture>("GifTexture")
+        .field<&GifTexture::image>("image")
+        .function<&GifTexture::Init>("Init")
+        .function<&GifTexture::Show>("Show")
+        .function<&GifTexture::GetSprite>("GetSprite")
+        .function<&GifTexture::Clear>("Clear");
+
+    registry.component<AssignTexture>("AssignTexture")
+        .field<&AssignTexture::image>("image")
+        .field<&AssignTexture::textureName>("textureName")
+        .field<&AssignTexture::clearSpriteOnDestory>("clearSpriteOnDestory")
+        .field<&AssignTexture::width>("width")
+        .field<&AssignTexture::height>("height")
+        .function<&AssignTexture::SetFullBg>("SetFullBg");
+
+    registry.component<ConstHeight>("ConstHeight");
+    registry.component<LooseTexturePacker>("LooseTexturePacker");
 }
 
 void describeIcons(Registry& registry) {

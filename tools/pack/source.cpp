@@ -59,6 +59,14 @@ std::string Source::pathOf(const std::string& name) const {
     return joinPath(root_, name);
 }
 
+void Source::blaming(const std::string& name, const Action& work) const {
+    try {
+        work();
+    } catch (const Error& error) {
+        fail(name, error.what());
+    }
+}
+
 void Source::fail(const std::string& name, const std::string& reason) const {
     throw FormatError(concat(pathOf(name), ": ", reason));
 }

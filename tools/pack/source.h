@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/callback.h"
 
 namespace hollin::pack {
 
@@ -29,6 +30,9 @@ public:
 
     /// Ends the run with an error that names the file and the reason.
     [[noreturn]] void fail(const std::string& name, const std::string& reason) const;
+
+    /// Runs `work`, and fails with the name of the file when it throws.
+    void blaming(const std::string& name, const Action& work) const;
 
 private:
     std::string root_;

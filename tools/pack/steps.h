@@ -22,6 +22,9 @@ void packOptionalResources(const Source& source, Release& release);
 void packAudio(const Source& source, Release& release);
 void packMaps(const Source& source, Release& release);
 void packCustomMaps(const Source& source, Release& release);
+void packArtPatches(const Source& source, Release& release);
+void packIcons(const Source& source, Release& release);
+void packAtlasPatches(const Source& source, Release& release);
 void packScripts(const Source& source, Release& release);
 
 /// Lists all that the hot update keeps current, and so comes last.
