@@ -13,8 +13,8 @@ constexpr int badUsageStatus = 2;
 /// The hot update fetches files in this order. The scripts come after the art, so that an update which is cut short
 /// does not leave new scripts without it.
 constexpr void (*steps[])(const Source&, Release&) = {
-    packResources, packPlainFiles, packBundles, packOptionalResources, packAudio, packArtPatches, packIcons, packAtlasPatches,
-    packMaps,      packCustomMaps, packScripts, packVersionLists,
+    packResources, packPlainFiles,   packBundles, packOptionalResources, packAudio,   packArtPatches,
+    packIcons,     packAtlasPatches, packMaps,    packCustomMaps,        packScripts, packVersionLists,
 };
 
 struct Options {
