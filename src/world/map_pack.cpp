@@ -14,8 +14,8 @@
 namespace hollin {
 
 MapIndex MapIndex::parse(const Bytes& data) {
-    ByteStream stream(unwrapped(data, "the map index"));
-    MapIndex index;
+    MapIndex index{.received = unwrapped(data, "the map index")};
+    ByteStream stream(index.received);
     index.packMd5 = stream.readString();
     for (int left = readCount(stream); left > 0; --left) {
         const std::string name = stream.readString();
@@ -118,7 +118,7 @@ void MapPack::store(ByteView pack, const MapIndex& index) const {
     removeFile(indexPath());
     syncFolder(folder());
     renameDurably(staged, packPath());
-    replaceFile(indexPath(), index.encode());
+    replaceFile(indexPath(), index.received);
 }
 
 std::string mapDownloadFailureText(const std::string& url, int status) {

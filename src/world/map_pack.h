@@ -18,6 +18,7 @@ struct MapIndex {
     static MapIndex parse(const Bytes& data);
     Bytes encode() const;
 
+    Bytes received;  ///< What was parsed, unwrapped. This is what the cache keeps.
     std::string packMd5;
     OrderedMap<std::string, std::shared_ptr<MapDesc>> maps;
 };

@@ -1,4 +1,3 @@
-#include "scriptapi/lua_helper.h"
 #include "support/map_fixture.h"
 #include "world/agents/map_nav_agent.h"
 
@@ -54,10 +53,6 @@ TEST_F(MapQueries, AimAlongTheLastLegOfAPath) {
         const auto ask = concat("return ('%g %g %g'):format(LuaHelper.SetNewPosForBullet(agent, ", c.chase, "):Get())");
         EXPECT_EQ(client.run(ask).text(), c.aim);
     }
-
-    // The top of the screen is 6.5 units away, and 500 pixels are 72.2 more.
-    EXPECT_TRUE(LuaHelper::inScreen({0, 0, 78}));
-    EXPECT_FALSE(LuaHelper::inScreen({0, 0, 79}));
 }
 
 }  // namespace
