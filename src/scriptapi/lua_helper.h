@@ -204,6 +204,14 @@ public:
     /// model. When something is missing it logs an error and changes nothing.
     static void SetRenderTexture(RawImage* image, Transform* modelRoot, Transform* leftPanel, Transform* rightPanel);
 
+    /// Dresses `myCloth` in the skinned mesh and the materials of `target`, on its own bones of the same names. Those
+    /// come from its script component tagged "Cloth", or else from its descendants outside any "Wing". When one is
+    /// missing, that is logged and nothing changes.
+    static void ChangeCloth(Handle<Transform> myCloth, Handle<Transform> target);
+
+    /// Of the first skinned mesh in or below the object.
+    static Handle<Transform> GetSkinnedMeshRendererRootBoneTran(const SceneObject& object);
+
     /// Both do nothing unless an object named "Directional Light" has a light.
     static void setIntensity(float intensity);
     static void setLight(Vector3 position, Vector3 angles, float intensity);
@@ -239,6 +247,13 @@ public:
     /// Calls `function(self, objects)` with a slot for each UI object under the point, the front-most first; type 1
     /// fills only the first slot. Without a hit it calls nothing.
     static void GetTransformsByScreenPoint(Any self, Vector2 point, int type, LuaFunction function);
+
+    /// Shows dialogue mark-up through `SayOKTool`. A failure is logged, and does not reach the caller.
+    static void DispatchEvent(int componentType, const std::string& markUp, Handle<SceneObject> view,
+                              Handle<Transform> listParent, int serialId);
+
+    /// Limits the hits on the object's image to its sprite's shape, from API version 120 on.
+    static void AddIrregularImageComp(Handle<SceneObject> object);
 
     /// Whether the main camera shows the point on the screen, or less than 500 pixels beside it.
     static bool inScreen(Vector3 worldPoint);

@@ -1,9 +1,11 @@
 #include "base/format.h"
+#include "core/cs_lua_component.h"
 #include "diagnostics/slog.h"
 #include "engine/host/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -31,6 +33,45 @@ void addBackdrop(Transform& modelRoot, std::string name, float x, std::shared_pt
     const Handle<SpriteRenderer> renderer = backdrop->addComponent<SpriteRenderer>();
     renderer->drawMode = SpriteDrawMode::Sliced;
     renderer->sprite = std::move(sprite);
+}
+
+using BonesByName = OrderedMap<std::string, Handle<Transform>>;
+
+/// The object's own counts even while the object is inactive.
+Handle<SkinnedMeshRenderer> skinOf(const SceneObject& object) {
+    const Handle<SkinnedMeshRenderer> own = object.getComponent<SkinnedMeshRenderer>();
+    return own ? own : object.getComponentInChildren<SkinnedMeshRenderer>();
+}
+
+BonesByName skeletonOf(Transform& wearer) {
+    BonesByName bones;
+    for (const Handle<CSLuaComponent>& script : wearer.sceneObject().getComponents<CSLuaComponent>()) {
+        if (script->luaTag == "Cloth") {
+            for (const auto& [name, value] : *script->dic) {
+                bones.set(name, value.objectAs<Transform>());
+            }
+            return bones;
+        }
+    }
+    // A second transform of one name would shift all later bones away from the indexes that the mesh knows them by.
+    for (const Handle<Transform>& descendant : LuaHelper::FindObjectRecursively(&wearer, {"Wing"})) {
+        bones.tryAdd(descendant->name(), descendant);
+    }
+    return bones;
+}
+
+/// Empty when one of them has no namesake.
+std::vector<Handle<Transform>> namesakesOf(const Array<Handle<Transform>>& bones, const BonesByName& skeleton) {
+    std::vector<Handle<Transform>> namesakes;
+    for (const Handle<Transform>& bone : bones) {
+        const Handle<Transform>* namesake = skeleton.find(bone->name());
+        if (!namesake) {
+            SLog::info("骨骼节点不匹配" + bone->name());
+            return {};
+        }
+        namesakes.push_back(*namesake);
+    }
+    return namesakes;
 }
 
 Handle<Light> sceneLight() {
@@ -61,6 +102,33 @@ void LuaHelper::SetRenderTexture(RawImage* image, Transform* modelRoot, Transfor
     } catch (const Error& error) {
         SLog::error(formatText("错误.相机渲染图层出错.无法显示角色模型...{0}__{1}", error.what(), Log::currentStack()));
     }
+}
+
+void LuaHelper::ChangeCloth(Handle<Transform> myCloth, Handle<Transform> target) {
+    if (!myCloth || !target) {
+        return;
+    }
+    const Handle<SkinnedMeshRenderer> worn = skinOf(myCloth->sceneObject());
+    if (!worn) {
+        SLog::error(formatText("myCloth超级错误.模型组件不存在...{0}...{1}....SkinnedMeshRenderer=null",
+                               myCloth->name(), myCloth->name()));
+        return;
+    }
+    const Handle<SkinnedMeshRenderer> offered = skinOf(target->sceneObject());
+    if (!offered) {
+        SLog::error(formatText("target超级错误.模型组件不存在...{0}...SkinnedMeshRenderer=null", target->name()));
+        return;
+    }
+    const Array<Handle<Transform>> bones = namesakesOf(offered->bones, skeletonOf(*myCloth));
+    if (!bones.empty()) {
+        worn->bones = bones;
+        worn->sharedMesh = offered->sharedMesh;
+        worn->setSharedMaterials(offered->sharedMaterials());
+    }
+}
+
+Handle<Transform> LuaHelper::GetSkinnedMeshRendererRootBoneTran(const SceneObject& object) {
+    return required(skinOf(object), "the skinned mesh renderer").rootBone;
 }
 
 void LuaHelper::setIntensity(float intensity) {

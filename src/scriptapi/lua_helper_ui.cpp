@@ -1,12 +1,17 @@
+#include "core/game_config.h"
 #include "core/game_main.h"
+#include "engine/host/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "scriptapi/lua_helper.h"
+#include "ui/irregular_image_raycast_filter.h"
+#include "ui/say_ok_tool.h"
 
 namespace hollin {
 namespace {
@@ -83,6 +88,22 @@ void LuaHelper::GetTransformsByScreenPoint(Any self, Vector2 point, int type, Lu
         objects[index] = hits[index].sceneObject;
     }
     function(self, objects);
+}
+
+void LuaHelper::DispatchEvent(int componentType, const std::string& markUp, Handle<SceneObject> view,
+                              Handle<Transform> listParent, int serialId) {
+    try {
+        SayOKTool::HandleSayOKEvent(componentType, markUp, std::move(view), std::move(listParent), serialId);
+    } catch (const Error& failure) {
+        Log::error(fullTextOf(failure));
+    }
+}
+
+void LuaHelper::AddIrregularImageComp(Handle<SceneObject> object) {
+    constexpr int firstApiWithShapes = 120;
+    if (GameConfig::apiVersion >= firstApiWithShapes && object && object->getComponent<Image>()) {
+        object->getOrAddComponent<IrregularImageRaycastFilter>();
+    }
 }
 
 bool LuaHelper::inScreen(Vector3 worldPoint) {

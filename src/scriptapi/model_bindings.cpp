@@ -14,6 +14,8 @@ void setRenderTexture(RawImage* image, TransformArgument modelRoot, TransformArg
 
 void describeHelperModels(ClassBuilder<LuaHelper> type) {
     type.function<&setRenderTexture>("SetRenderTexture")
+        .function<&LuaHelper::ChangeCloth>("ChangeCloth")
+        .function<&LuaHelper::GetSkinnedMeshRendererRootBoneTran>("GetSkinnedMeshRendererRootBoneTran")
         .function<&LuaHelper::setIntensity>("setIntensity")
         .function<&LuaHelper::setLight>("setLight");
 }

@@ -1,3 +1,4 @@
+#include "core/game_config.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -7,6 +8,8 @@
 #include "support/pixels.h"
 #include "support/screens.h"
 #include "support/script.h"
+#include "ui/irregular_image_raycast_filter.h"
+#include "ui/say_ok_tool.h"
 
 namespace hollin {
 namespace {
@@ -27,6 +30,8 @@ TEST(HelperUi, AnchorsByPreset) {
             rect.sizeDelta, rect.anchoredPosition3D = Vector2.New(40, 20), Vector3.New(7, 7, 7)
             LuaHelper.SetAchorPos(rect, mode)
             expect(rect.localPosition + Vector3.New(rect.rect.x, rect.rect.y, 0), Vector3.New(unpack(corner)))
+            LuaHelper.SetAchorPos(rect, AnchorEnum.TopRight)
+            expect(rect.anchorMin, Vector2.one)
         end
     )");
 }
@@ -78,6 +83,24 @@ TEST(HelperUi, ListsTheObjectsUnderAPoint) {
         expect(under(10, 1), "self:a--")
         expect(under(90, 0), nil)
     )");
+}
+
+TEST(HelperUi, GivesAnImageItsShapeOnceAndFromApi120) {
+    const Handle<Image> image = addWidget<Image>(addScreen(), {0, 0, 10, 10});
+    Script script;
+    script.set("object", &image->sceneObject());
+    for (const auto& [version, filters] : {std::pair(119, 0u), std::pair(120, 1u), std::pair(121, 1u)}) {
+        GameConfig::apiVersion = version;
+        script.run("LuaHelper.AddIrregularImageComp(object); LuaHelper.AddIrregularImageComp(nil)");
+        EXPECT_EQ(image->sceneObject().getComponents<IrregularImageRaycastFilter>().size(), filters) << version;
+    }
+}
+
+TEST(HelperUi, OnlyLogsMarkUpThatCannotBeShown) {
+    LogRecorder log;
+    Script().run("LuaHelper.DispatchEvent(104, '', nil, nil, 7)");
+    EXPECT_EQ(SayOKTool::SerializeId, 7);
+    EXPECT_EQ(log.errors().size(), 1u);
 }
 
 TEST(HelperUi, CountsAMarginAsOnTheScreen) {
