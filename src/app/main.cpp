@@ -7,6 +7,7 @@
 #include "core/game_main.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/host/clock.h"
+#include "engine/java/java_host.h"
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame_loop.h"
@@ -51,7 +52,8 @@ int runClient(const Options& options) {
     Time::setStep(options.step);
     handleSignals();
     describeEverything();
-    if (!succeeds(Window::open) || !succeeds([] { loadScene(GameMain::startScene); })) {
+    const auto connectJava = [&] { connectJavaHost(options.javaClassPath); };
+    if (!succeeds(Window::open) || !succeeds(connectJava) || !succeeds([] { loadScene(GameMain::startScene); })) {
         FrameLoop::shutDown();
         return failureStatus;
     }

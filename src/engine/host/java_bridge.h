@@ -26,9 +26,10 @@ using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, d
 using JavaArguments = std::vector<JavaValue>;
 
 /// The way to the Java side of the phone platform. Every failure, a Java exception included, is a JavaError.
+/// Any thread may call into Java; only the main thread makes proxies.
 class JavaBridge {
 public:
-    /// Called on the host's thread with the name of the interface method and its arguments.
+    /// Called on the main thread, in the frame after the host's call, with the method's name and its arguments.
     using ProxyHandler = Callback<void(const std::string& method, const JavaArguments& arguments)>;
 
     /// Until another is installed, this is a bridge without a host: each call fails with the name of what it wanted.
@@ -42,6 +43,7 @@ public:
     /// Takes a name with dots, such as "java.lang.String".
     virtual JavaReference findClass(const std::string& name) = 0;
 
+    /// Given a class, it calls the static method.
     virtual JavaValue call(const JavaReference& object, const std::string& method, const JavaArguments& arguments) = 0;
 
     /// `target` is a class, or an object that stands for its class.

@@ -16,7 +16,17 @@ const std::thread::id mainThread = std::this_thread::get_id();
 
 struct PostedActions : LockedQueue<Action> {};
 
-void deliver(const std::string& objectName, const std::string& method, const std::string& argument) {
+}  // namespace
+
+bool isMainThread() {
+    return std::this_thread::get_id() == mainThread;
+}
+
+void postToMainThread(Action action) {
+    processWide<PostedActions>().push(std::move(action));
+}
+
+void deliverHostMessage(const std::string& objectName, const std::string& method, const std::string& argument) {
     const Handle<SceneObject> receiver = Scene::find(objectName);
     if (!receiver) {
         Log::warning(concat("host message ", method, ": there is no object named ", objectName));
@@ -31,18 +41,8 @@ void deliver(const std::string& objectName, const std::string& method, const std
     }
 }
 
-}  // namespace
-
-bool isMainThread() {
-    return std::this_thread::get_id() == mainThread;
-}
-
-void postToMainThread(Action action) {
-    processWide<PostedActions>().push(std::move(action));
-}
-
 void postHostMessage(std::string objectName, std::string method, std::string argument) {
-    postToMainThread([=] { deliver(objectName, method, argument); });
+    postToMainThread([=] { deliverHostMessage(objectName, method, argument); });
 }
 
 void runPostedActions() {

@@ -18,6 +18,9 @@ void postToMainThread(Action action);
 /// active scene object named `objectName`; a message that nothing takes is logged.
 void postHostMessage(std::string objectName, std::string method, std::string argument = {});
 
+/// The same at once, on the main thread.
+void deliverHostMessage(const std::string& objectName, const std::string& method, const std::string& argument);
+
 /// Runs what is queued now; what that queues waits for the next call.
 void runPostedActions();
 
