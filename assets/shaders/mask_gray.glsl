@@ -1,5 +1,6 @@
 // A UI picture without its colours, for a disabled button.
 #pragma name "Custom/MaskGray2"
+#pragma name "Custom/GrayShader"
 
 uniform sampler2D _MainTex;
 

@@ -94,6 +94,10 @@ public:
     static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name, LuaFunction function);
     static std::shared_ptr<AudioClip> WebRequestAudioClip(const std::string& url, LuaFunction function);
 
+    /// The pools of list rows.
+    static void DestroyAllPool();
+    static void DestroyPool(const std::string& poolName);
+
     static void ClearAllChildren(SceneObject& object);
     static void ClearAllChildrenImmediate(SceneObject& object);
     static void SetActiveRecursively(SceneObject& object, bool active);

@@ -9,6 +9,7 @@
 #include "resources/asset_bundle_manager.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
+#include "ui/row_pools.h"
 
 namespace hollin {
 namespace {
@@ -111,6 +112,14 @@ std::shared_ptr<AudioClip> LuaHelper::LoadAudioClip(const std::string& name, Lua
 
 std::shared_ptr<AudioClip> LuaHelper::WebRequestAudioClip(const std::string& url, LuaFunction function) {
     return announceIfReady(ResourceManager::WebRequestAudioClip(url, function), function);
+}
+
+void LuaHelper::DestroyAllPool() {
+    RowPools::ResourceManager2::Instance()->DestroyAllPool();
+}
+
+void LuaHelper::DestroyPool(const std::string& poolName) {
+    RowPools::ResourceManager2::Instance()->DestroyPool(poolName);
 }
 
 void LuaHelper::ClearAllChildren(SceneObject& object) {

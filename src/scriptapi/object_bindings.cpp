@@ -28,6 +28,8 @@ void describeHelperObjects(ClassBuilder<LuaHelper> type) {
         .function<&LuaHelper::getAudioClip>("getAudioClip")
         .function<&LuaHelper::LoadAudioClip>("LoadAudioClip")
         .function<&LuaHelper::WebRequestAudioClip>("WebRequestAudioClip")
+        .function<&LuaHelper::DestroyAllPool>("DestroyAllPool")
+        .function<&LuaHelper::DestroyPool>("DestroyPool")
         .function<&LuaHelper::ClearAllChildren>("ClearAllChildren")
         .function<&LuaHelper::ClearAllChildrenImmediate>("ClearAllChildrenImmediate")
         .function<&LuaHelper::SetActiveRecursively>("SetActiveRecursively")

@@ -7,12 +7,14 @@ void describeGuiButton(Registry& registry);
 void describeTweeners(Registry& registry);
 void describeGuiControls(Registry& registry);
 void describeGuiLists(Registry& registry);
+void describeGuiHelpers(Registry& registry);
 
 void describeWidgets(Registry& registry) {
     describeGuiButton(registry);
     describeTweeners(registry);
     describeGuiControls(registry);
     describeGuiLists(registry);
+    describeGuiHelpers(registry);
 }
 
 }  // namespace hollin

@@ -4,6 +4,9 @@
 #include "core/lua_script_mgr.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "patches/dynamic_atlas.h"
+#include "patches/my_patch_manager.h"
+#include "patches/patch_atlas.h"
 #include "scriptapi/lua_helper.h"
 #include "ui/accordion_list.h"
 
@@ -36,7 +39,11 @@ std::shared_ptr<Sprite> SayOKTool::FindSprite(const std::string& atlasName, cons
         }
     };
     const std::shared_ptr<Sprite> sprite = GetSysPatchSprite(atlasName, spriteName);
-    show(sprite);
+    if (sprite) {
+        show(sprite);
+    } else if (const auto icons = LuaHelper::dynamicAtlas; icons && icons->Contains(spriteName)) {
+        icons->RequestSprite(spriteName, nullptr, show);
+    }
     return sprite;
 }
 
@@ -47,7 +54,14 @@ std::shared_ptr<Sprite> SayOKTool::GetSysPatchSprite(const std::string& atlasNam
     if (const auto sprite = atlasName.empty() ? nullptr : LuaHelper::getSprite(atlasName, spriteName)) {
         return sprite;
     }
-    return GetSysSprite(spriteName);
+    using Source = std::shared_ptr<Sprite> (*)(const std::string&);
+    const Source sources[] = {&GetSysSprite, &PatchAtlas::GetSprite, &MyPatchManager::GetSpriteByName, &MyPatchManager::GetSprite};
+    for (const Source source : sources) {
+        if (const std::shared_ptr<Sprite> sprite = source(spriteName)) {
+            return sprite;
+        }
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Sprite> SayOKTool::GetSysSprite(const std::string& spriteName) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -30,7 +32,7 @@ public:
         }
         if (tag.starts_with("color=")) {
             const std::optional<Color> color = Color::parse(valueOf(tag));
-            colors_.push_back(color ? Color32::from(color->withAlpha(color->a * plain_.color.toColor().a))
+            colors_.push_back(color ? Color32::from(color->withAlpha(std::min(color->a, plain_.color.toColor().a)))
                                     : look().color);
             return true;
         }

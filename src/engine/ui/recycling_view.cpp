@@ -67,7 +67,11 @@ Handle<ListItem> RecyclingView::newItem(const std::string& templateName) {
         if (original == itemTemplates.end()) {
             throw KeyError("the list has no item template \"" + templateName + "\"");
         }
-        item = instantiate(**original, &required(scrollRect().content, "the list's content"))
+        RectTransform& content = required(scrollRect().content, "the list's content");
+        if (content.sceneObject().liesWithin(**original)) {
+            throw ArgumentError("a list cannot lie within its own item template");
+        }
+        item = instantiate(**original, &content)
                    ->getOrAddComponent<ListItem>();
         item->templateName_ = templateName;
         items_.push_back(item);
