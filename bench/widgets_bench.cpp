@@ -1,9 +1,9 @@
-#include "figures.h"
 #include "base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "figures.h"
 #include "support/helpers.h"
 #include "support/screens.h"
 #include "ui/gui_emoji_text.h"
@@ -37,7 +37,8 @@ double secondsToScroll(SceneObject& screen, int rows) {
     const auto list = addWidget<ListView>(screen, {0, 0, 200, 200});
     const auto scroll = list->sceneObject().getComponent<ScrollRect>();
     scroll->content = &RectTransform::of(addRect(list->sceneObject(), {0, 0, 200, 200}));
-    list->itemTemplates.push_back(&addWidget<Text>(scroll->content->sceneObject(), {0, 0, 200, 20}, "row")->sceneObject());
+    list->itemTemplates.push_back(
+        &addWidget<Text>(scroll->content->sceneObject(), {0, 0, 200, 20}, "row")->sceneObject());
     list->itemTemplates[0]->setActive(false);
     list->setUp(rows, [](Handle<ListView> view, int index) {
         const Handle<ListItem> item = view->newItem("row");
@@ -57,7 +58,8 @@ double secondsToScroll(SceneObject& screen, int rows) {
 
 void measureScrolling() {
     SceneObject& screen = addScreen();
-    report("Scrolling 10,000 rows / 100 rows", secondsToScroll(screen, 10'000) / secondsToScroll(screen, 100), Goal::atMost(1.2));
+    report("Scrolling 10,000 rows / 100 rows", secondsToScroll(screen, 10'000) / secondsToScroll(screen, 100),
+           Goal::atMost(1.2));
 }
 
 const Benchmark richText("widgets rich text", measureRichText);

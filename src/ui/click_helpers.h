@@ -31,7 +31,10 @@ private:
 };
 
 /// Shrinks a button, or its first child, while it is pressed.
-class UtilButtonScaler final : public Component, public PointerDownHandler, public PointerUpHandler, public PointerExitHandler {
+class UtilButtonScaler final : public Component,
+                               public PointerDownHandler,
+                               public PointerUpHandler,
+                               public PointerExitHandler {
 public:
     float downScaleRate = 0.9f;
     float upScaleRate = 1;

@@ -12,8 +12,10 @@ namespace hollin {
 namespace {
 
 void describeTextHelpers(Registry& registry) {
-    registry.component<GUISpacing, MeshEffect>("GUISpacing").field<&GUISpacing::spacing, &GUISpacing::setSpacing>("Spacing");
-    registry.component<TextSpacing, MeshEffect>("TextSpacing").field<&TextSpacing::spacing, &TextSpacing::setSpacing>("_textSpacing");
+    registry.component<GUISpacing, MeshEffect>("GUISpacing")
+        .field<&GUISpacing::spacing, &GUISpacing::setSpacing>("Spacing");
+    registry.component<TextSpacing, MeshEffect>("TextSpacing")
+        .field<&TextSpacing::spacing, &TextSpacing::setSpacing>("_textSpacing");
     registry.component<GUIGradient, MeshEffect>("GUIGradient")
         .field<&GUIGradient::topColor, &GUIGradient::setTopColor>("topColor")
         .field<&GUIGradient::bottomColor, &GUIGradient::setBottomColor>("bottomColor");
@@ -60,7 +62,8 @@ void describePlacementHelpers(Registry& registry) {
         .field<&UIDepth::isUpdate>("isUpdate")
         .property<&UIDepth::Order, &UIDepth::setOrder>("Order")
         .function<&UIDepth::Init>("Init");
-    registry.enumeration<RotaType>("RotaType", {{"RotaByMainCamera", RotaType::RotaByMainCamera}, {"parentLocalRotation", RotaType::parentLocalRotation}});
+    registry.enumeration<RotaType>("RotaType", {{"RotaByMainCamera", RotaType::RotaByMainCamera},
+                                                {"parentLocalRotation", RotaType::parentLocalRotation}});
     registry.component<LookAtCamera>("LookAtCamera")
         .field<&LookAtCamera::roteType>("roteType")
         .field<&LookAtCamera::start>("start")

@@ -55,7 +55,8 @@ std::shared_ptr<Sprite> SayOKTool::GetSysPatchSprite(const std::string& atlasNam
         return sprite;
     }
     using Source = std::shared_ptr<Sprite> (*)(const std::string&);
-    const Source sources[] = {&GetSysSprite, &PatchAtlas::GetSprite, &MyPatchManager::GetSpriteByName, &MyPatchManager::GetSprite};
+    const Source sources[] = {&GetSysSprite, &PatchAtlas::GetSprite, &MyPatchManager::GetSpriteByName,
+                              &MyPatchManager::GetSprite};
     for (const Source source : sources) {
         if (const std::shared_ptr<Sprite> sprite = source(spriteName)) {
             return sprite;

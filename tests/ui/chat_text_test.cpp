@@ -172,7 +172,8 @@ TEST(TextEffects, FixersRewriteSpacesAndOnlyWellFormedColourTags) {
     const std::pair<std::string, const char*> cases[] = {
         {"a b <color=#ff0000>c", "a\u00A0b\u00A0<color=#ff0000>c"},
         {"<color=#ff0000ff>a<color=#f00>b<color=#12", "<color=#ff000080>a<color=#f00>b<color=#12"},
-        {GameColor::GetTextColorString(11, "a") + GameColor::GetTextColorString(256, "b"), "<color=#dc000080>a</color>b"},
+        {GameColor::GetTextColorString(11, "a") + GameColor::GetTextColorString(256, "b"),
+         "<color=#dc000080>a</color>b"},
     };
     for (const auto& [before, after] : cases) {
         text->setText(before);

@@ -81,10 +81,13 @@ protected:
     }
 
     std::string eventIds() {
-        return client.run("local ids = '' for _, e in ipairs(events) do ids = ids .. e[1] .. ' ' end return ids").text();
+        return client.run("local ids = '' for _, e in ipairs(events) do ids = ids .. e[1] .. ' ' end return ids")
+            .text();
     }
 
-    Client client{{.config = "", .mainScript = "function LuaCompDragReceive(_, item) EventManager.SendEvent('drop', item) error('oops') end"}};
+    Client client{
+        {.config = "",
+         .mainScript = "function LuaCompDragReceive(_, item) EventManager.SendEvent('drop', item) error('oops') end"}};
     Handle<DragItem> item;
 };
 
@@ -147,7 +150,8 @@ TEST(IrregularHits, MatchTheDrawnShapeForEveryKindOfImage) {
                 const int lit = countPixelsOtherThan(colors::black, picture, {x - 2, y - 2, 5, 5});
                 if (lit == 0 || lit == 25) {
                     hits += lit == 25;
-                    ASSERT_EQ(image->isHitAt({x + 0.5f, y + 0.5f}, nullptr), lit == 25) << int(type) << ": " << x << ", " << y;
+                    ASSERT_EQ(image->isHitAt({x + 0.5f, y + 0.5f}, nullptr), lit == 25)
+                        << int(type) << ": " << x << ", " << y;
                 }
             }
         }

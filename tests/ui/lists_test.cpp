@@ -157,14 +157,27 @@ constexpr const char* listForm = R"({"name": "List", "active": false, "component
 class Accordion : public GameFiles {
 protected:
     void SetUp() override {
-        const auto picture = [](Color32 color) { return std::string(textOf(solidTexture(color, 100, 20)->encodeToPng())); };
-        startWith({{"art", {}, {{"r.png", picture(colors::red)}, {"g.png", picture(colors::green)}, {"b.png", picture(colors::blue)}, {"y.png", picture(colors::yellow)},
-                   {"role.spriteatlas", R"({"sprites": [{"name": "red", "texture": "r"}, {"name": "green", "texture": "g"},
+        const auto picture = [](Color32 color) {
+            return std::string(textOf(solidTexture(color, 100, 20)->encodeToPng()));
+        };
+        startWith(
+            {{"art",
+              {},
+              {{"r.png", picture(colors::red)},
+               {"g.png", picture(colors::green)},
+               {"b.png", picture(colors::blue)},
+               {"y.png", picture(colors::yellow)},
+               {"role.spriteatlas", R"({"sprites": [{"name": "red", "texture": "r"}, {"name": "green", "texture": "g"},
                         {"name": "blue", "texture": "b"}, {"name": "yellow", "texture": "y"}]})"}}}});
-        const auto row = [](const char* name, const char* kind) { return replaceAll(replaceAll(rowForm, "NAME", name), "KIND", kind); };
-        const std::string rows = row("itemPrefab1", "AccordionItemRoot") + "," + row("itemPrefab2", "AccordionItemChild");
-        const char* full = R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
-        view = instantiate(*loadTemplate("list", replaceAll(replaceAll(listForm, "ROWS", rows), "FULL", full)), &addScreen().transform());
+        const auto row = [](const char* name, const char* kind) {
+            return replaceAll(replaceAll(rowForm, "NAME", name), "KIND", kind);
+        };
+        const std::string rows =
+            row("itemPrefab1", "AccordionItemRoot") + "," + row("itemPrefab2", "AccordionItemChild");
+        const char* full =
+            R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
+        view = instantiate(*loadTemplate("list", replaceAll(replaceAll(listForm, "ROWS", rows), "FULL", full)),
+                           &addScreen().transform());
     }
 
     static std::string markup(int groups, const std::string& open) {
@@ -189,8 +202,10 @@ protected:
 
     /// The triggers of the events with that id, since the last call.
     std::string triggers(int id) {
-        return client.run(concat("local all = '' for _, e in ipairs(events) do if e[1] == ", id,
-                                 " then all = all .. tostring(e[2]) .. ' ' end end events = {} return all")).text();
+        return client
+            .run(concat("local all = '' for _, e in ipairs(events) do if e[1] == ", id,
+                        " then all = all .. tostring(e[2]) .. ' ' end end events = {} return all"))
+            .text();
     }
 
     Client client;
@@ -219,12 +234,14 @@ TEST_F(Accordion, TwoHundredGroupsShareAFewRowsAndSendTheirOwnTriggers) {
 
 TEST_F(Accordion, EachDialogueStartsAfreshAndADamagedOneChangesNothing) {
     show(markup(200, "150"));
-    const std::pair<const char*, const char*> cases[] = {{"0", "rybg-"}, {"word", "rybg-"}, {"3", "gg---"}, {"2", "gryb-"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "rybg-"}, {"word", "rybg-"}, {"3", "gg---"}, {"2", "gryb-"}};
     for (const auto& [open, expected] : cases) {
         show(markup(2, open));
         EXPECT_EQ(rowColors(), expected) << open;
     }
-    const std::pair<const char*, const char*> damages[] = {{")", ""}, {"acdbtn", "other"}, {"<", ""}, {":2:No", ":No"}, {"14,11,0", "14,11"}, {"100,1", "x,1"}};
+    const std::pair<const char*, const char*> damages[] = {{")", ""},        {"acdbtn", "other"},  {"<", ""},
+                                                           {":2:No", ":No"}, {"14,11,0", "14,11"}, {"100,1", "x,1"}};
     for (const auto& [from, to] : damages) {
         EXPECT_THROW(show(replaceAll(markup(5, "1"), from, to)), FormatError) << from;
     }

@@ -21,7 +21,9 @@ protected:
     void SetUp() override { Screen::setSize(480, 270); }
 
     Transform& part(std::string_view path) { return *tips->rectTransform()->find(path); }
-    int flyingCards() { return static_cast<int>(part("C_HintsCardFather").sceneObject().getComponentsInChildren<Text>().size()); }
+    int flyingCards() {
+        return static_cast<int>(part("C_HintsCardFather").sceneObject().getComponentsInChildren<Text>().size());
+    }
 
     std::shared_ptr<UI_SystemTips> tips = UI_SystemTips::GetInstance();
     LogRecorder log;

@@ -71,8 +71,7 @@ Handle<ListItem> RecyclingView::newItem(const std::string& templateName) {
         if (content.sceneObject().liesWithin(**original)) {
             throw ArgumentError("a list cannot lie within its own item template");
         }
-        item = instantiate(**original, &content)
-                   ->getOrAddComponent<ListItem>();
+        item = instantiate(**original, &content)->getOrAddComponent<ListItem>();
         item->templateName_ = templateName;
         items_.push_back(item);
     }

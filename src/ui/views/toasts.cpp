@@ -28,9 +28,8 @@ void C_ToastCard::S_ShowMessage(Vector3 start, Vector3 target, const std::string
     root->setPosition(start);
     root->setLocalScale(Vector3::one() * 0.4f);
     tweenPosition(*root, target, popUpSeconds)->setEase(Ease::OutBack);
-    tweenScale(*root, Vector3::one(), popUpSeconds)->onComplete([self = sharedOf(*this), end = 2 * target - start, time] {
-        self->flyOn(end, time);
-    });
+    tweenScale(*root, Vector3::one(), popUpSeconds)
+        ->onComplete([self = sharedOf(*this), end = 2 * target - start, time] { self->flyOn(end, time); });
 }
 
 void C_ToastCard::layOut(const std::string& text, int fontSize) const {
@@ -68,7 +67,8 @@ void C_ToastManager::S_Init(Handle<RectTransform> templateCard) {
     cardDeathList = std::make_shared<Cards>();
 }
 
-void C_ToastManager::S_ShowMessage(Vector3 screenPosition, const std::string& content, int fontSize, float approach, float time) {
+void C_ToastManager::S_ShowMessage(Vector3 screenPosition, const std::string& content, int fontSize, float approach,
+                                   float time) {
     if (!view_.openInFront()) {
         return;
     }
@@ -83,7 +83,8 @@ void C_ToastManager::S_ShowMessage(Vector3 screenPosition, const std::string& co
     card->S_ShowMessage(screenPosition, lerp(screenPosition, defInitPosi, approach), content, fontSize, time);
 }
 
-void C_ToastManager::S_ShowMessage3d(Vector3 worldPosition, const std::string& content, int fontSize, float approach, float time) {
+void C_ToastManager::S_ShowMessage3d(Vector3 worldPosition, const std::string& content, int fontSize, float approach,
+                                     float time) {
     S_ShowMessage(Camera::main()->worldToScreenPoint(worldPosition), content, fontSize, approach, time);
 }
 

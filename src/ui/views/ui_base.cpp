@@ -107,7 +107,8 @@ bool UI_Base::load() {
     return true;
 }
 
-Handle<SceneObject> UI_Base::findControl(std::string_view path, Handle<Transform> parent, const std::type_info& type) const {
+Handle<SceneObject> UI_Base::findControl(std::string_view path, Handle<Transform> parent,
+                                         const std::type_info& type) const {
     const Handle<SceneObject> object = (parent ? parent : Handle<Transform>(_rectTransform))->sceneObject().find(path);
     if (!object) {
         Log::error(formatText("获取UI组件错误____组件==null___{0}____{1}", path, describedType(type).shortName()));

@@ -83,7 +83,8 @@ Vector3 UI_Base::S_GetNearbyTouch(Vector3 point) {
 }
 
 bool UI_Base::o_isIphoneX() {
-    static const bool isIphoneX = contains(Device::facts().model, "iPhone10,3") || contains(Device::facts().model, "iPhone10,6");
+    static const bool isIphoneX =
+        contains(Device::facts().model, "iPhone10,3") || contains(Device::facts().model, "iPhone10,6");
     return isIphoneX;
 }
 

@@ -7,7 +7,8 @@ namespace hollin::UI00 {
 
 void C_UITools::S_SetUIGray(Transform& transform, bool isGray, bool isChild) {
     const SceneObject& object = transform.sceneObject();
-    for (const Handle<Image>& image : isChild ? object.getComponentsInChildren<Image>(Inactive::Include) : object.getComponents<Image>()) {
+    for (const Handle<Image>& image :
+         isChild ? object.getComponentsInChildren<Image>(Inactive::Include) : object.getComponents<Image>()) {
         S_SetUIGray(*image, isGray);
     }
 }
