@@ -7,6 +7,8 @@ namespace hollin {
 // Each is defined in the *_bindings.cpp of its family.
 void describeRoles(Registry& registry);
 void describeEffects(Registry& registry);
+void describeModels(Registry& registry);
+void describeArtHelpers(Registry& registry);
 void describeEffectPools(Registry& registry);
 
 namespace {
@@ -39,6 +41,8 @@ void describeSoundChannels(Registry& registry) {
 void describeCharacters(Registry& registry) {
     describeRoles(registry);
     describeEffects(registry);
+    describeModels(registry);
+    describeArtHelpers(registry);
     describeEffectPools(registry);
     describeSoundChannels(registry);
 }

@@ -1,7 +1,11 @@
 #include "binding/registry.h"
 #include "characters/camera_grey_image_effect.h"
+#include "characters/orb.h"
+#include "characters/particles_effect_clip.h"
+#include "characters/trail_renderer_pos_reset.h"
 #include "characters/vignette_post_process.h"
 #include "engine/render/shader.h"
+#include "engine/ui/rect_transform.h"
 
 namespace hollin {
 namespace {
@@ -22,10 +26,32 @@ void describeScreenEffects(Registry& registry) {
         .function<&Vignette::SetVignette>("SetVignette");
 }
 
+void describeGlobes(Registry& registry) {
+    registry.component<OrbAnimator>("OrbAnimator")
+        .field<&OrbAnimator::Multiplier>("Multiplier")
+        .field<&OrbAnimator::Smoke1Speed>("Smoke1Speed")
+        .field<&OrbAnimator::Smoke2Speed>("Smoke2Speed")
+        .field<&OrbAnimator::Particles1Speed>("Particles1Speed")
+        .field<&OrbAnimator::Particles2Speed>("Particles2Speed")
+        .field<&OrbAnimator::SurfaceSpeed>("SurfaceSpeed");
+    registry.component<OrbFill>("OrbFill")
+        .field<&OrbFill::AnimationSpeed>("AnimationSpeed")
+        .field<&OrbFill::Fill>("Fill")
+        .function<&OrbFill::Init>("Init");
+}
+
 }  // namespace
 
 void describeEffects(Registry& registry) {
     describeScreenEffects(registry);
+    describeGlobes(registry);
+    registry.component<ParticlesEffectClip>("ParticlesEffectClip")
+        .field<&ParticlesEffectClip::m_rectTrans>("m_rectTrans")
+        .stored<&ParticlesEffectClip::ddd>("ddd")
+        .stored<&ParticlesEffectClip::fff>("fff")
+        .function<&ParticlesEffectClip::SetClipShader>("SetClipShader");
+    registry.component<TrailRendererPosReset>("TrailRendererPosReset")
+        .stored<&TrailRendererPosReset::trailRenderer>("trailRenderer");
 }
 
 }  // namespace hollin

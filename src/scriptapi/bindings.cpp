@@ -7,6 +7,7 @@ namespace hollin {
 void describeHelperCallbacks(ClassBuilder<LuaHelper> type);
 void describeHelperObjects(ClassBuilder<LuaHelper> type);
 void describeHelperMap(ClassBuilder<LuaHelper> type);
+void describeHelperEffects(ClassBuilder<LuaHelper> type);
 void describeHelperHttp(ClassBuilder<LuaHelper> type);
 void describeHelperDevice(Registry& registry, ClassBuilder<LuaHelper> type);
 void describeHelperSprites(ClassBuilder<LuaHelper> type);
@@ -22,6 +23,7 @@ void describeScriptApi(Registry& registry) {
     describeHelperCallbacks(type);
     describeHelperObjects(type);
     describeHelperMap(type);
+    describeHelperEffects(type);
     describeHelperHttp(type);
     describeHelperDevice(registry, type);
     describeHelperSprites(type);

@@ -17,6 +17,7 @@
 
 namespace hollin {
 
+class Animator;
 class AudioClip;
 class ContentSizeFitter;
 class DynamicAtlas;
@@ -26,6 +27,7 @@ class MyAtlas;
 class RawImage;
 class RectTransform;
 class MapNavAgent;
+class ParticleSystem;
 class Sprite;
 class SpriteAtlas;
 class Text;
@@ -35,6 +37,7 @@ class Tween;
 enum class FontStyle;
 enum class NetWorkType;
 struct EmojiText;
+enum class DestroyType;
 struct TypeInfo;
 
 /// The scripts' one-call access to the client's services. It holds no game rules: each family forwards to the owner of
@@ -122,6 +125,51 @@ public:
     /// The point of the agent's last leg that lies `chaseDistance` before its end, or else just past its start. Without
     /// such a leg, the agent's own position.
     static Vector3 SetNewPosForBullet(MapNavAgent& agent, float chaseDistance);
+
+    // lua_helper_effects.cpp
+
+    /// The effects that are shown around one place.
+    struct BattleEffectRange {
+        Vector3 centerPos;
+        std::vector<Handle<SceneObject>> effects;
+    };
+
+    /// As the scale of an effect, this stands for the template's own.
+    static constexpr Vector3 localscale{10000, 10000, 10000};
+    static inline int battleEffectRaduis = 2500;  ///< Squared.
+    static inline int battleEffectCount = 30;
+    static inline std::vector<std::shared_ptr<BattleEffectRange>> battleEffectRangeList;
+
+    /// Shows a pooled effect, which returns after `effectTime` seconds; -1 keeps the delay that it has.
+    static void Effect_PlayInParent(Handle<Transform> parent, const std::string& path, Vector3 position,
+                                    Quaternion rotation, Vector3 scale, float effectTime);
+    static void Effect_delayHide(Handle<Transform> effect, float effectTime, DestroyType destroyType);
+
+    /// The range for an effect at that place, made when there is none; null when one there is overfull.
+    static std::shared_ptr<BattleEffectRange> canAddBattleEffect(Vector3 position);
+    static void removeBattleEffectCallback(Handle<SceneObject> effect);
+    static void clearBattleEffectRange() { battleEffectRangeList.clear(); }
+    /// Only counts.
+    static int clearBattleEffectRangeCount() { return static_cast<int>(battleEffectRangeList.size()); }
+
+    static void SetsimulationSpeed(ParticleSystem& system, float speed);
+    static void StartColor(ParticleSystem& system, Color color);
+    static void SetCameraVignette(bool show, float softness);
+
+    static bool hasAnimation(Animator& animator, const std::string& clipName);
+    /// -1 when there is no such clip.
+    static float getAnimationTime(Animator& animator, const std::string& clipName);
+    /// `event` is "clip|fraction of its length,parameter". The model's clips are named "<clip>_Runtime" from then on,
+    /// and its animator begins anew.
+    static void AddAnimEffectEvent(Handle<SceneObject> model, const std::string& functionName,
+                                   const std::string& event);
+
+    /// Each fits the object's own mesh or skin, and does nothing without one. The scale widens the box in x and z.
+    static void AddComponentMeshCollider(SceneObject& object);
+    static void AddComponentBoxCollider(SceneObject& object, float scale);
+    static void AddComponentSphereCollider(SceneObject& object);
+    /// Along each axis, the largest size of a single mesh or skin in the object's active hierarchy.
+    static Vector3 GetMeshBoundSize(SceneObject& object);
 
     // lua_helper_http.cpp
 
