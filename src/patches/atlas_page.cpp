@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "build_settings.h"
 #include "data/byte_stream.h"
+#include "patches/my_patch_manager.h"
 
 namespace hollin {
 namespace {
@@ -33,10 +34,10 @@ void readAnimationFields(const Array<std::string>& fields, AtlasPage& page) {
 AtlasPage AtlasPage::read(const Bytes& file) {
     ByteStream stream(file);
     AtlasPage page;
-    page.lines = split(stream.readBigString(), "\n");
+    page.lines = split(stream.readBigString(), MyPatchManager::retSplitChar);
     page.textureData = stream.readBytes();
 
-    const Array<std::string> fields = split(page.lines[0], "|");
+    const Array<std::string> fields = split(page.lines[0], MyPatchManager::splitChar);
     page.width = parseInt(fields[0]);
     page.height = parseInt(fields[1]);
     page.headSize = parseInt(fields[2]);

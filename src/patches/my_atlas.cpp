@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/render/sprite.h"
+#include "patches/my_patch_manager.h"
 #include "resources/served_data.h"
 
 namespace hollin {
@@ -21,11 +22,11 @@ std::shared_ptr<Texture2D> makeTexture(ByteView data, int headSize, int width, i
 }
 
 std::shared_ptr<MySprite> parseSprite(const std::string& line) {
-    const Array<std::string> fields = split(line, "|");
+    const Array<std::string> fields = split(line, MyPatchManager::splitChar);
     const auto sprite = std::make_shared<MySprite>(toLower(fields[0]), parseInt(fields[1]), parseInt(fields[2]),
                                                    parseInt(fields[3]), parseInt(fields[4]));
     if (!trim(fields[5]).empty()) {
-        const Array<std::string> sides = split(fields[5], ",");
+        const Array<std::string> sides = split(fields[5], MyPatchManager::splitChar2);
         sprite->border = {parseFloat(sides[0]), parseFloat(sides[1]), parseFloat(sides[2]), parseFloat(sides[3])};
     }
     return sprite;

@@ -97,8 +97,12 @@ Routine MyPatch::downloadQueue(PatchRun& run) {
         PatchRequest request = PatchRequest::forFile(downloadUrl_1, downloadUrl_2, packedFile(), "patch fileUrl=");
         request.askForRange(dataStart + file.start, dataStart + file.start + file.size - 1);
         request.progress = &downloadSize;
-        co_await request.send();
-        const PatchOutcome outcome = request.ok() ? store(file, request) : PatchOutcome::notDownloaded();
+        // No range can ask for an empty file.
+        const bool isEmpty = file.size == 0;
+        if (!isEmpty) {
+            co_await request.send();
+        }
+        const PatchOutcome outcome = isEmpty || request.ok() ? store(file, request) : PatchOutcome::notDownloaded();
         if (!outcome.ok()) {
             run.end(outcome);
         }

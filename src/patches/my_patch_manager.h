@@ -21,6 +21,11 @@ class Sprite;
 /// walk, and poll `updateStatus`. Lookups ask the packages in list order, and give null when none knows the name.
 class MyPatchManager final : public AnyObject {
 public:
+    /// Between the fields of an atlas header, between lines, and between the fields of a list line or a border.
+    static constexpr const char* splitChar = "|";
+    static constexpr const char* retSplitChar = "\n";
+    static constexpr const char* splitChar2 = ",";
+
     /// Names the resident package, which outlives every list and which the walks skip.
     static inline std::string loggerName;
 
@@ -31,6 +36,13 @@ public:
     static inline float cullDelay = 10;
 
     static inline int _updateStatus = PatchStatus::Failed;
+    static inline std::string _errorMsg;
+
+    /// The package that the running or last walk has reached.
+    static inline std::shared_ptr<MyPatch> curMyPatch;
+
+    /// The interface package.
+    static inline std::shared_ptr<MyPatch> uiMyPatch;
 
     /// For the packages whose lines name no servers.
     static inline ServerUrl downloadUrl_1;
@@ -90,6 +102,7 @@ public:
     /// Asks only the first audio package.
     static std::optional<std::string> getAudioPath(const std::string& audioName);
     static std::shared_ptr<MyPatchVideo> getPatchVideo(const std::string& videoId);
+    static Array<std::shared_ptr<MyPatchVideo>> allVideos() { return myPatcheVideos; }
 
 private:
     using Patches = std::vector<std::shared_ptr<MyPatch>>;
@@ -100,9 +113,6 @@ private:
 
     static inline Patches myPatches;
     static inline std::vector<std::shared_ptr<MyPatchVideo>> myPatcheVideos;
-    static inline std::shared_ptr<MyPatch> curMyPatch;
-    static inline std::shared_ptr<MyPatch> uiMyPatch;
-    static inline std::string _errorMsg;
 };
 
 }  // namespace hollin

@@ -9,15 +9,15 @@ namespace hollin {
 namespace {
 
 std::string withoutPasswords(const std::string& resNames) {
-    std::vector<std::string> lines = split(resNames, "\n");
+    std::vector<std::string> lines = split(resNames, MyPatchManager::retSplitChar);
     for (std::string& line : lines) {
-        std::vector<std::string> fields = split(line, ",");
+        std::vector<std::string> fields = split(line, MyPatchManager::splitChar2);
         if (fields.size() > 1) {
             fields[1] = "***";
         }
-        line = join(fields, ",");
+        line = join(fields, MyPatchManager::splitChar2);
     }
-    return join(lines, "\n");
+    return join(lines, MyPatchManager::retSplitChar);
 }
 
 /// A package that is still without a server takes the registry's.
@@ -116,8 +116,8 @@ int MyPatchManager::downloadSize() {
 MyPatchManager::Patches MyPatchManager::patchesOf(const std::string& resNames,
                                                   const std::shared_ptr<MyPatch>& resident) {
     Patches listed;
-    for (const std::string& line : split(resNames, "\n", EmptyParts::Drop)) {
-        const std::vector<std::string> fields = split(line, ",");
+    for (const std::string& line : split(resNames, retSplitChar, EmptyParts::Drop)) {
+        const std::vector<std::string> fields = split(line, splitChar2);
         const std::string& name = fields.front();
         const std::shared_ptr<MyPatch> known = GetMyPatch(name);
         const bool isSeen = (known && known == resident) || std::ranges::count(listed, name, &MyPatch::patchName) > 0;

@@ -66,6 +66,14 @@ void describeVideo(ClassBuilder<MyPatchVideo> type) {
 void describeManager(ClassBuilder<MyPatchManager> type) {
     using Manager = MyPatchManager;
     type.constructor<>()
+        .constant("splitChar", Manager::splitChar)
+        .constant("retSplitChar", Manager::retSplitChar)
+        .constant("splitChar2", Manager::splitChar2)
+        .staticProperty<&Manager::GetAllMyPatchs>("myPatches")
+        .staticProperty<&Manager::allVideos>("myPatcheVideos")
+        .staticProperty<&Manager::curMyPatch>("curMyPatch")
+        .staticProperty<&Manager::uiMyPatch>("uiMyPatch")
+        .staticProperty<&Manager::_errorMsg>("_errorMsg")
         .staticProperty<&Manager::loggerName>("loggerName")
         .staticProperty<&Manager::gcTag>("gcTag")
         .staticProperty<&Manager::cullDelay>("cullDelay")

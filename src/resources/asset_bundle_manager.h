@@ -17,6 +17,16 @@ class Bundle;
 class PackageFile;
 class AsyncOperation;
 
+/// A loaded bundle with what is needed to unload it by use or age. The manager itself unloads only by name.
+struct AssetBundleSlot {
+    std::string name;
+    std::shared_ptr<Bundle> bundle;
+    float unloadTime = 0;
+    int bundleSize = 0;
+    bool createFromFile = false;
+    int refCount = 0;
+};
+
 /// Turns an asset's name into the asset, from the bundle that "depends.xml" names for it or from the built-in resource
 /// that "filelist" names, and keeps the extracted scripts and the loaded bundles in step with the hot update.
 ///

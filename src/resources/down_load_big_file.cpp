@@ -33,6 +33,11 @@ std::string tailOf(const std::string& url) {
     return url.substr(url.rfind('/') + 1);
 }
 
+bool namesAFile(const std::string& url) {
+    const std::string tail = tailOf(url);
+    return isSafeName(tail) && tail != ".";
+}
+
 bool isHttpUrl(const std::string& url) {
     const std::string lowerCased = toLower(url);
     return lowerCased.starts_with("http://") || lowerCased.starts_with("https://");
@@ -163,7 +168,11 @@ void DownLoadBigFile::start(const Action&) {
     if (state != Idle) {
         throw StateError(concat("state must be 0, state=", state.load()));
     }
-    if (!isSafeName(tailOf(fileURL)) || folderExists(saveFile)) {
+    if (!namesAFile(fileURL)) {
+        logNetworkError(fileURL);
+        return;
+    }
+    if (folderExists(saveFile)) {
         logNetworkError(fileURL);
         state = GivenUp;
         return;

@@ -35,6 +35,7 @@ public:
     DownLoadBigFile(std::string url, const std::string& savePath);
 
     /// Also shows the progress window. Throws a StateError unless the download is idle. `callback` is not used.
+    /// A URL that can never work is logged and leaves it idle, since a download that was given up is started again.
     void start(const Action& callback = nullptr);
 
     /// From 0 to 1.

@@ -116,7 +116,7 @@ class PackageTest(PatchTest):
 
     def test_the_list_keeps_the_resident_package_and_bears_releases_during_a_walk(self):
         for name in "abc":
-            self.server.answer(packed(name), Package({"f": b"F"}).data)
+            self.server.answer(packed(name), Package({"f": b"F", "needs-no-request": b""}).data)
         self.play("""
             expect(update(""), 100)
             expect(update("a\\nb"), 100)
@@ -126,6 +126,7 @@ class PackageTest(PatchTest):
             M.ReleaseMyPatch("a")
             local all = M.GetAllMyPatchs()
             expect(all.Length, 2) expect(all[0], b) expect(all[1].updateStatus, 1000)
+            expect(M.myPatches[0], b) expect(M.curMyPatch, b) expect(M.myPatcheVideos.Length, 0)
             M.CheckUpdate("b\\nc")
             M.ReleaseMyPatch("b") M.ReleaseMyPatch(M.GetMyPatch("c"))
             b, all = nil, nil

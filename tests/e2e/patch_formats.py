@@ -54,7 +54,7 @@ class Package:
         sprites = sprites or {}
         if password:
             files = {name: masked(data[:1024], ATLAS_KEY) + data[1024:] for name, data in files.items()}
-        self.files = {name: lzma_container(data) for name, data in files.items()}
+        self.files = {name: lzma_container(data) if data else data for name, data in files.items()}
         index, body, starts = count(len(files)), b"", {}
         for name, data in self.files.items():
             index += utf(name) + utf(md5(data)) + count(len(body)) + count(len(data))

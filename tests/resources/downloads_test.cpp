@@ -13,6 +13,7 @@
 #include "resources/asset_file_manager.h"
 #include "resources/resource_manager.h"
 #include "resources/t_web_request.h"
+#include "resources/web_image.h"
 #include "support/game_files.h"
 #include "support/http_peer.h"
 #include "support/script.h"
@@ -88,6 +89,16 @@ TEST_F(Downloads, AnImageIsStoredOnlyWhenItDecodes) {
     const auto texture = ResourceManager::requestImages.at(2);
     ResourceManager::DestroyAllRequestImage();
     EXPECT_FALSE(isPresent(texture));
+}
+
+TEST_F(Downloads, AnImageThatTheCallerAlreadyHasIsNotStoredAgain) {
+    const Bytes picture = Texture2D(3, 2).encodeToPng();
+    server.serve("/picture", picture);
+    finish(downloadImage("t", cached("me.png"), {server.url("/picture")}, nullptr, picture));
+    EXPECT_FALSE(fileExists(cached("me.png")));
+    finish(downloadImage("t", cached("me.png"), {server.url("/picture")}, nullptr, bytesOf("older")));
+    EXPECT_TRUE(fileExists(cached("me.png")));
+    EXPECT_EQ(ResourceManager::requestImages.size(), 1);
 }
 
 std::string shortSound() {

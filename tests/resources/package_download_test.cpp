@@ -84,7 +84,7 @@ TEST_F(PackageDownloadThreaded, AUrlThatNamesNoFileOfTheFolderDeletesNothing) {
     for (const char* path : {"/", "/.", "/..", "/..\\kept"}) {
         DownLoadBigFile download(server.url(path), folder);
         download.start();
-        EXPECT_EQ(download.state, -2) << path;
+        EXPECT_EQ(download.state, 0) << path << ": a download that gave up would be started again in every frame";
     }
     EXPECT_THAT(listFiles(folder), ElementsAre("..\\kept"));
     EXPECT_THAT(server.takeTargets(), IsEmpty());
