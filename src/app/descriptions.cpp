@@ -11,6 +11,7 @@ void describeScriptApi(Registry& registry);
 void describeCore(Registry& registry);
 void describeCharacters(Registry& registry);
 void describeData(Registry& registry);
+void describeDiagnostics(Registry& registry);
 void describeMapView(Registry& registry);
 void describePatches(Registry& registry);
 void describePlatform(Registry& registry);
@@ -28,6 +29,7 @@ void describeEverything() {
     describeCore(registry);
     describeCharacters(registry);
     describeData(registry);
+    describeDiagnostics(registry);
     describeMapView(registry);
     describePatches(registry);
     describePlatform(registry);

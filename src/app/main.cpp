@@ -5,8 +5,11 @@
 #include "app/options.h"
 #include "base/files.h"
 #include "core/game_main.h"
+#include "diagnostics/errors/error_system.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/host/clock.h"
+#include "engine/host/crash_store.h"
+#include "engine/host/unhandled_errors.h"
 #include "engine/java/java_host.h"
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
@@ -47,13 +50,20 @@ void handleSignals() {
     }
 }
 
+void loadFirstScene() {
+    ErrorSystemBootstrapper::Initialize();
+    loadScene(GameMain::startScene);
+}
+
 int runClient(const Options& options) {
     Application::facts() = options.facts;
     Time::setStep(options.step);
     handleSignals();
+    CrashStore::install();
+    UnhandledErrors::install();
     describeEverything();
     const auto connectJava = [&] { connectJavaHost(options.javaClassPath); };
-    if (!succeeds(Window::open) || !succeeds(connectJava) || !succeeds([] { loadScene(GameMain::startScene); })) {
+    if (!succeeds(Window::open) || !succeeds(connectJava) || !succeeds(loadFirstScene)) {
         FrameLoop::shutDown();
         return failureStatus;
     }

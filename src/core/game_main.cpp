@@ -5,6 +5,7 @@
 #include "core/lua_script_mgr.h"
 #include "core/raycast_mgr.h"
 #include "core/touch_casts.h"
+#include "diagnostics/capture/log_cat.h"
 #include "diagnostics/fps_counter.h"
 #include "engine/host/application.h"
 #include "engine/host/clock.h"
@@ -56,6 +57,8 @@ void GameMain::onCreate() {
     LuaMachine::debugLog = true;
     Shader::globalMaximumLod = 300;
     Log::addHook(Log::Hook(this, LogCallback), Log::Threads::Main);
+    C_LogCat::GetInstance().S_Init();
+    sendLastCrashReport();
 }
 
 /// The game loads scenes of its own, but is handed these only once, and every routine would end with this object.

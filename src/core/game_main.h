@@ -132,6 +132,7 @@ private:
     Routine WaitSplash();
     Routine GetUrlCode();
     void keepSceneReferences();
+    static void sendLastCrashReport();
     void applyResolution(Vector2 resolution) const;
 };
 

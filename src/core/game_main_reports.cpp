@@ -1,8 +1,10 @@
 #include "base/files.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
+#include "diagnostics/secret_mask.h"
 #include "diagnostics/slog.h"
 #include "engine/host/clock.h"
+#include "engine/host/crash_store.h"
 #include "engine/host/log.h"
 #include "engine/host/random.h"
 #include "engine/web/web_request.h"
@@ -60,8 +62,21 @@ void GameMain::LogCallback(const LogRecord& record) {
     }
     lastShowLogFrameCount = Time::frameCount();
     const std::string stack = record.stack.empty() ? Log::currentStack() : record.stack;
-    SLog::sendClientLog(
-        concat("apiversion(", GameConfig::apiVersion, ")", nameOf(record.type), ":", record.message, "\n", stack));
+    // Masked first: once joined, a secret's name at the start of either text would no longer be seen as one.
+    const std::string text = concat(maskSecrets(record.message), "\n", maskSecrets(stack));
+    SLog::sendClientLog(concat("apiversion(", GameConfig::apiVersion, ")", nameOf(record.type), ":", text));
+}
+
+/// There is one only when the error reports could not queue it.
+void GameMain::sendLastCrashReport() {
+    const std::vector<CrashReport> crashes = CrashStore::reports();
+    if (!crashes.empty()) {
+        SLog::sendClientLog(crashes.back().text, [](const std::optional<std::string>& errMsg) {
+            if (!errMsg) {
+                CrashStore::removeAll();
+            }
+        });
+    }
 }
 
 }  // namespace hollin

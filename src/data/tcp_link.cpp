@@ -1,19 +1,13 @@
 #include "data/tcp_link.h"
 
-#include <pthread.h>
-
-#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
-#include <thread>
+#include <atomic>
 
 #include "base/format.h"
-#include "base/process_wide.h"
-#include "engine/host/log.h"
-#include "engine/scene/frame_loop.h"
 
 namespace hollin {
 namespace {
@@ -25,38 +19,6 @@ constexpr std::size_t RECEIVE_BUFFER_SIZE = 65'536;
 
 /// How long a closed link waits for the other side to take its last bytes.
 constexpr auto lingerTime = 30s;
-
-constexpr int lastCompletions = 100;
-
-class NetworkThread {
-public:
-    NetworkThread() : thread_([this] { run(); }) {
-        FrameLoop::atShutDown([this] { stop(); });
-    }
-
-    asio::io_context context{1};
-
-private:
-    void run() {
-        pthread_setname_np(pthread_self(), "network");
-        const auto keepRunning = asio::make_work_guard(context);
-        while (!context.stopped()) {
-            runGuarded([this] { context.run(); });
-        }
-        // What was sent just before the quit still reaches the system, but no peer can make us wait.
-        context.restart();
-        for (int left = lastCompletions; left > 0 && context.poll_one() > 0;) {
-            --left;
-        }
-    }
-
-    void stop() {
-        asio::post(context, [this] { context.stop(); });
-        thread_.join();
-    }
-
-    std::thread thread_;
-};
 
 std::string nameOf(const asio::error_code& error) {
     const std::pair<asio::error::basic_errors, const char*> names[] = {
@@ -81,16 +43,27 @@ std::string nameOf(const asio::error_code& error) {
 /// All that changes belongs to the network thread, and each completion keeps the link alive.
 class AsioLink final : public TcpLink, public std::enable_shared_from_this<AsioLink> {
 public:
-    AsioLink(asio::io_context& context, tcp::endpoint remote, std::weak_ptr<Listener> listener)
-        : context_(context), remote_(remote), listener_(std::move(listener)), socket_(context), linger_(context) {}
+    AsioLink(asio::io_context& context, tcp::endpoint remote)
+        : context_(context), remote_(remote), socket_(context), linger_(context) {}
+
+    void setListener(std::weak_ptr<Listener> listener) { listener_ = std::move(listener); }
 
     void start() {
         asio::post(context_, [self = shared_from_this()] { self->connect(); });
     }
 
+    /// Takes over a socket that is connected. Only on the network thread.
+    void adopt(tcp::socket socket) {
+        socket_ = std::move(socket);
+        beginTraffic({});
+    }
+
+    std::size_t unsentBytes() const override { return unsent_; }
+
     std::string remoteAddress() const override { return concat(remote_.address().to_string(), ":", remote_.port()); }
 
     void send(std::vector<std::uint8_t> bytes) override {
+        unsent_ += bytes.size();
         asio::post(context_, [self = shared_from_this(), bytes = std::move(bytes)]() mutable {
             self->queued_.push_back(std::move(bytes));
             self->writeNext();
@@ -111,19 +84,21 @@ private:
     }
 
     void connect() {
-        socket_.async_connect(remote_, [this, self = shared_from_this()](asio::error_code error) {
-            if (!error) {
-                socket_.set_option(tcp::no_delay(true), error);
-            }
-            if (error) {
-                release();
-                tell(&Listener::onConnectFailed);
-                return;
-            }
-            isConnected_ = true;
-            tell(&Listener::onConnected);
-            readNext();
-        });
+        socket_.async_connect(remote_, [self = shared_from_this()](asio::error_code error) { self->beginTraffic(error); });
+    }
+
+    void beginTraffic(asio::error_code error) {
+        if (!error) {
+            socket_.set_option(tcp::no_delay(true), error);
+        }
+        if (error) {
+            release();
+            tell(&Listener::onConnectFailed);
+            return;
+        }
+        isConnected_ = true;
+        tell(&Listener::onConnected);
+        readNext();
     }
 
     void readNext() {
@@ -158,7 +133,8 @@ private:
         for (const std::vector<std::uint8_t>& bytes : writing_) {
             buffers.push_back(asio::buffer(bytes));
         }
-        const auto completion = [this, self = shared_from_this()](const asio::error_code& error, std::size_t) {
+        const auto completion = [this, self = shared_from_this()](const asio::error_code& error, std::size_t count) {
+            unsent_ -= count;
             writing_.clear();
             error ? fail(Operation::Send, error) : writeNext();
         };
@@ -210,23 +186,69 @@ private:
     std::array<std::uint8_t, RECEIVE_BUFFER_SIZE> receiveBuffer_;
     std::vector<std::vector<std::uint8_t>> queued_;
     std::vector<std::vector<std::uint8_t>> writing_;
+    std::atomic<std::size_t> unsent_ = 0;
     bool isConnected_ = false;
     bool isClosing_ = false;
     bool hasRemoteEnded_ = false;
 };
 
+class AsioServer final : public TcpServer, public std::enable_shared_from_this<AsioServer> {
+public:
+    AsioServer(tcp::endpoint local, Acceptor onAccepted)
+        : acceptor_(networkContext(), local), port_(acceptor_.local_endpoint().port()), onAccepted_(std::move(onAccepted)) {}
+
+    int port() const override { return port_; }
+
+    void close() override {
+        asio::post(networkContext(), [self = shared_from_this()] { self->acceptor_.close(); });
+    }
+
+    void acceptNext() {
+        acceptor_.async_accept(peer_, [self = shared_from_this()](const asio::error_code& error, tcp::socket socket) {
+            if (!error) {
+                self->serve(std::move(socket));
+                self->acceptNext();
+            }
+        });
+    }
+
+private:
+    void serve(tcp::socket socket) {
+        const auto link = std::make_shared<AsioLink>(networkContext(), peer_);
+        link->setListener(onAccepted_(link));
+        link->adopt(std::move(socket));
+    }
+
+    tcp::acceptor acceptor_;
+    const int port_;
+    const Acceptor onAccepted_;
+    tcp::endpoint peer_;
+};
+
+tcp::endpoint endpointOf(const std::string& host, int port, IpVersion version) {
+    asio::error_code error;
+    const asio::ip::address address = asio::ip::make_address(host, error);
+    const bool wantsV6 = version == IpVersion::V6;
+    if (error || address.is_v6() != wantsV6 || !std::in_range<std::uint16_t>(port)) {
+        throw FormatError(concat("\"", host, ":", port, "\" is not an IPv", wantsV6 ? 6 : 4, " address with a port"));
+    }
+    return {address, static_cast<std::uint16_t>(port)};
+}
+
 }  // namespace
 
-std::shared_ptr<TcpLink> TcpLink::open(const std::string& host, int port, std::weak_ptr<Listener> listener) {
-    asio::error_code error;
-    const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
-    if (error || !std::in_range<std::uint16_t>(port)) {
-        throw FormatError(concat("\"", host, ":", port, "\" is not an IPv4 address with a port"));
-    }
-    const tcp::endpoint remote(address, static_cast<std::uint16_t>(port));
-    const auto link = std::make_shared<AsioLink>(processWide<NetworkThread>().context, remote, std::move(listener));
+std::shared_ptr<TcpLink> TcpLink::open(const std::string& host, int port, std::weak_ptr<Listener> listener, IpVersion version) {
+    const tcp::endpoint remote = endpointOf(host, port, version);
+    const auto link = std::make_shared<AsioLink>(networkContext(), remote);
+    link->setListener(std::move(listener));
     link->start();
     return link;
+}
+
+std::shared_ptr<TcpServer> TcpServer::open(const std::string& host, int port, Acceptor onAccepted) {
+    const auto server = std::make_shared<AsioServer>(endpointOf(host, port, IpVersion::V4), std::move(onAccepted));
+    server->acceptNext();
+    return server;
 }
 
 }  // namespace hollin

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "data/network_thread.h"
 
 namespace hollin {
 
@@ -30,8 +31,8 @@ public:
         virtual void onFailed(TcpLink& link, Operation operation, const std::string& errorName) = 0;
     };
 
-    /// Begins to connect. Throws a FormatError unless `host` is an IPv4 address and `port` a port number.
-    static std::shared_ptr<TcpLink> open(const std::string& host, int port, std::weak_ptr<Listener> listener);
+    /// Begins to connect. Throws a FormatError unless `host` is an address of that version and `port` a port number.
+    static std::shared_ptr<TcpLink> open(const std::string& host, int port, std::weak_ptr<Listener> listener, IpVersion version = IpVersion::V4);
 
     virtual ~TcpLink() = default;
 
@@ -41,7 +42,27 @@ public:
     /// Queues the bytes behind those of earlier calls. Only once connected.
     virtual void send(std::vector<std::uint8_t> bytes) = 0;
 
+    /// What was queued and the system has not taken yet.
+    virtual std::size_t unsentBytes() const = 0;
+
     /// Abandons an attempt, or ends the link once what is queued has left. The listener hears no more after that.
+    virtual void close() = 0;
+};
+
+/// A listening socket on the same thread.
+class TcpServer {
+public:
+    /// Gets each new link on the network thread, and gives its listener.
+    using Acceptor = Callback<std::weak_ptr<TcpLink::Listener>(std::shared_ptr<TcpLink> link)>;
+
+    /// `host` is a local IPv4 address. Throws when it cannot be bound; port 0 takes a free one.
+    static std::shared_ptr<TcpServer> open(const std::string& host, int port, Acceptor onAccepted);
+
+    virtual ~TcpServer() = default;
+
+    virtual int port() const = 0;
+
+    /// The links that it has accepted stay.
     virtual void close() = 0;
 };
 

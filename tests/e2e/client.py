@@ -31,7 +31,7 @@ function UI_GameStart_Start()
 end
 """
 
-# Every dispatch global is defined, since a missing one is logged as an error. An entry may replace any of them.
+# Every dispatch global is defined, since a missing one is logged as an error.
 MAIN_SCRIPT = """
 quit, events = QuarlEngine.Application.Quit, {}
 EventManager = { SendEvent = function(...) events[#events + 1] = { ... } end }
