@@ -22,10 +22,7 @@ constexpr Vector2 centre = {0.5f, 0.5f};
 using TexturesByName = OrderedMap<std::string, std::shared_ptr<Texture2D>>;
 
 /// By the name under which the atlas was asked for.
-OrderedMap<std::string, TexturesByName>& spriteAtlas2TextureDic() {
-    struct CutAtlases : OrderedMap<std::string, TexturesByName> {};
-    return processWide<CutAtlases>();
-}
+struct CutAtlases : OrderedMap<std::string, TexturesByName> {};
 
 std::shared_ptr<Texture2D> decodeClamped(ByteView file) {
     const std::shared_ptr<Texture2D> texture = Texture2D::decode(file, Readable::Drop);
@@ -117,16 +114,17 @@ bool LuaHelper::S_init_spriteAtlas2Texture(const std::string& atlasName) {
         const std::string name = copy->name().substr(0, copy->name().rfind("(Clone)"));
         textures.set(name, C_Texture2D::S_SpriteToTexture2D(*copy));
     }
-    spriteAtlas2TextureDic().set(atlasName, std::move(textures));
+    processWide<CutAtlases>().set(atlasName, std::move(textures));
     return true;
 }
 
 std::shared_ptr<Texture2D> LuaHelper::S_GetSpriteAtlasToTexture2D(const std::string& atlasName,
                                                                   const std::string& spriteName) {
-    if (!spriteAtlas2TextureDic().contains(atlasName) && !S_init_spriteAtlas2Texture(atlasName)) {
+    const CutAtlases& cut = processWide<CutAtlases>();
+    if (!cut.contains(atlasName) && !S_init_spriteAtlas2Texture(atlasName)) {
         return nullptr;
     }
-    const std::shared_ptr<Texture2D>* texture = spriteAtlas2TextureDic().at(atlasName).find(spriteName);
+    const std::shared_ptr<Texture2D>* texture = cut.at(atlasName).find(spriteName);
     return texture ? *texture : nullptr;
 }
 

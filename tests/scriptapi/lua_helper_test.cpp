@@ -1,7 +1,9 @@
 #include "base/files.h"
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "support/client.h"
+#include "support/game_files.h"
 #include "support/helpers.h"
 #include "support/http_peer.h"
 #include "support/main_object.h"
@@ -113,6 +115,31 @@ TEST(LuaHelper, InstantiatesATemplateAtItsParentsOriginWithItsScriptsOn) {
         while not count do frames(1) end
         expect(count, 0)
     )");
+}
+
+using HelperLoading = GameFiles;
+
+TEST_F(HelperLoading, AnnouncesASoundOnceWhetherItIsAtHandOrNot) {
+    Script script;
+    script.set("path", testsPath("engine/media/tone.ogg"));
+    script.run(R"(
+        heard = {}
+        function hear(failure, clip) table.insert(heard, failure == "" and clip) end
+        expect(LuaHelper.getAudioClip(path, hear), nil)
+    )");
+    runFramesUntil([&] { return script.run("return #heard") == 1; });
+    script.run(R"(
+        expect(LuaHelper.getAudioClip(path, hear), heard[1])
+        frames(5)
+        assert(#heard == 2 and heard[2] == heard[1])
+    )");
+}
+
+TEST_F(HelperLoading, LoadsAScene) {
+    GameMain::instance->sceneObject().keepAcrossScenes();
+    startWith({{"Town", {}, {{"Town.scene", R"({ "children": [ { "name": "Well" } ] })"}}}});
+    Script().run("LuaHelper.LoadMap('Town')");
+    runFramesUntil([] { return static_cast<bool>(Scene::find("Well")); });
 }
 
 TEST(LuaHelper, SearchesAndSwitchesHierarchies) {
