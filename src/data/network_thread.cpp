@@ -74,7 +74,8 @@ void findAddress(const std::string& host, IpVersion version, Callback<void(const
     const auto completion = [resolver, onFound](const asio::error_code&, const tcp::resolver::results_type& found) {
         onFound(found.empty() ? "" : found.begin()->endpoint().address().to_string());
     };
-    resolver->async_resolve(version == IpVersion::V6 ? tcp::v6() : tcp::v4(), host, "", tcp::resolver::flags(), completion);
+    resolver->async_resolve(version == IpVersion::V6 ? tcp::v6() : tcp::v4(), host, "", tcp::resolver::flags(),
+                            completion);
 }
 
 }  // namespace hollin

@@ -84,7 +84,8 @@ private:
     }
 
     void connect() {
-        socket_.async_connect(remote_, [self = shared_from_this()](asio::error_code error) { self->beginTraffic(error); });
+        socket_.async_connect(remote_,
+                              [self = shared_from_this()](asio::error_code error) { self->beginTraffic(error); });
     }
 
     void beginTraffic(asio::error_code error) {
@@ -195,7 +196,9 @@ private:
 class AsioServer final : public TcpServer, public std::enable_shared_from_this<AsioServer> {
 public:
     AsioServer(tcp::endpoint local, Acceptor onAccepted)
-        : acceptor_(networkContext(), local), port_(acceptor_.local_endpoint().port()), onAccepted_(std::move(onAccepted)) {}
+        : acceptor_(networkContext(), local),
+          port_(acceptor_.local_endpoint().port()),
+          onAccepted_(std::move(onAccepted)) {}
 
     int port() const override { return port_; }
 
@@ -237,7 +240,8 @@ tcp::endpoint endpointOf(const std::string& host, int port, IpVersion version) {
 
 }  // namespace
 
-std::shared_ptr<TcpLink> TcpLink::open(const std::string& host, int port, std::weak_ptr<Listener> listener, IpVersion version) {
+std::shared_ptr<TcpLink> TcpLink::open(const std::string& host, int port, std::weak_ptr<Listener> listener,
+                                       IpVersion version) {
     const tcp::endpoint remote = endpointOf(host, port, version);
     const auto link = std::make_shared<AsioLink>(networkContext(), remote);
     link->setListener(std::move(listener));

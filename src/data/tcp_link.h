@@ -32,7 +32,8 @@ public:
     };
 
     /// Begins to connect. Throws a FormatError unless `host` is an address of that version and `port` a port number.
-    static std::shared_ptr<TcpLink> open(const std::string& host, int port, std::weak_ptr<Listener> listener, IpVersion version = IpVersion::V4);
+    static std::shared_ptr<TcpLink> open(const std::string& host, int port, std::weak_ptr<Listener> listener,
+                                         IpVersion version = IpVersion::V4);
 
     virtual ~TcpLink() = default;
 

@@ -25,7 +25,9 @@ struct FakeWindows final : WindowsApi {
         return static_cast<FakeWindows&>(*current());
     }
 
-    bool isSignatureValid(const std::u16string& path) override { return readTextFile(fromUtf16(path)).starts_with("signed"); }
+    bool isSignatureValid(const std::u16string& path) override {
+        return readTextFile(fromUtf16(path)).starts_with("signed");
+    }
 
     void startElevated(const std::u16string& program, const std::u16string&) override {
         const std::string content = readTextFile(fromUtf16(program));
@@ -35,9 +37,13 @@ struct FakeWindows final : WindowsApi {
         calls.push_back("start " + content);
     }
 
-    std::string runCommandInterpreter(const std::u16string& line) override { return calls.emplace_back(fromUtf16(line)); }
+    std::string runCommandInterpreter(const std::u16string& line) override {
+        return calls.emplace_back(fromUtf16(line));
+    }
     void openInExplorer(const std::u16string&) override {}
-    std::vector<Process> runningProcesses() override { return {{1, u"a.exe"}, {2, u"MyUpdater.exe"}, {3, u"updater.exe"}}; }
+    std::vector<Process> runningProcesses() override {
+        return {{1, u"a.exe"}, {2, u"MyUpdater.exe"}, {3, u"updater.exe"}};
+    }
     void endProcess(std::uint32_t id) override { calls.push_back(concat("end ", id)); }
     bool GetOpenFileName(OpenFileName&) override { return false; }
 
@@ -67,7 +73,8 @@ protected:
     }
 
     void publish(const std::string& first, const std::string& second) {
-        server.serve("/uieditor/version.txt", concat("version=2\r\npackage_url=", server.url(first), "\r\nsecond_url=", server.url(second)));
+        server.serve("/uieditor/version.txt",
+                     concat("version=2\r\npackage_url=", server.url(first), "\r\nsecond_url=", server.url(second)));
     }
 
     void servePackage(const std::string& path, const std::string& updater) {
@@ -88,7 +95,8 @@ protected:
 };
 
 TEST_F(EditorUpdate, OnlyEndsTheUpdaterWhenTheVersionIsCurrent) {
-    server.answer("/uieditor/version.txt", {{.status = 500}, {.body = "#version=3\r\n VERSION =1.2=x\r\n;version=4\nversion"}});
+    server.answer("/uieditor/version.txt",
+                  {{.status = 500}, {.body = "#version=3\r\n VERSION =1.2=x\r\n;version=4\nversion"}});
     finish(UIEditorUpdate::RequestVersionTxt(1));
     EXPECT_THAT(windows.calls, ElementsAre("/c taskkill /im UpdateUIEditor.exe /f "));
     EXPECT_EQ(server.takeTargets().size(), 2u);
@@ -121,7 +129,8 @@ TEST_F(EditorUpdate, ReplacesAndStartsNothingThatIsNotSigned) {
     replaceFile(GameConfig::cachePath() + "/UpdateUIEditor.exe", "tampered"sv);
     UIEditorUpdate::StartUpdateProcess();
     EXPECT_THAT(windows.calls, IsEmpty());
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("signature"), "启动进程异常：not a program", HasSubstr("signature")));
+    EXPECT_THAT(log.errors(),
+                ElementsAre(HasSubstr("signature"), "启动进程异常：not a program", HasSubstr("signature")));
 }
 
 TEST_F(EditorUpdate, TakesABadSaveNameForAFailedDownload) {
@@ -145,7 +154,7 @@ TEST_F(EditorUpdate, ShowsItsProgress) {
 }
 
 TEST_F(EditorUpdate, UnzipsOnlyIntoItsFolder) {
-    const ZipEntries entries = {{"a\\b.txt", "1"}, {"a/c/d.txt", "2"},   {"empty\\", ""}, {"..\\out.txt", "3"},
+    const ZipEntries entries = {{"a\\b.txt", "1"},        {"a/c/d.txt", "2"},   {"empty\\", ""},  {"..\\out.txt", "3"},
                                 {"a/../../out.txt", "4"}, {"C:\\out.txt", "5"}, {"/out.txt", "6"}};
     UIEditorUpdate::Unzip(writeZip(scratchPath("in.zip"), entries), scratchPath("box/target"));
     EXPECT_THAT(listFiles(scratchPath("box"), Depth::Recursive), ElementsAre("target/a/b.txt", "target/a/c/d.txt"));
@@ -155,7 +164,8 @@ TEST_F(EditorUpdate, UnzipsOnlyIntoItsFolder) {
 TEST(FolderBrowserHelper, GivesWhatWasChosenAndOtherwiseNothing) {
     std::vector<std::string> answers;
     const auto ask = [&] {
-        FolderBrowserHelper::SelectFile([&](const std::string& path) { answers.push_back(path); }, FolderBrowserHelper::IMAGEFILTER);
+        FolderBrowserHelper::SelectFile([&](const std::string& path) { answers.push_back(path); },
+                                        FolderBrowserHelper::IMAGEFILTER);
         answers.push_back(FolderBrowserHelper::GetPathFromWindowsExplorer("title"));
     };
     const LogRecorder log;

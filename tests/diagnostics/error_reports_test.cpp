@@ -53,11 +53,13 @@ void plant(const std::string& name, std::string_view content) {
 TEST(ErrorStorage, WritesAReportInItsFormAndLetsARepeatTakeOverItsFile) {
     ErrorStorage::Save({.type = "T", .message = "m", .stackTrace = "s", .timestamp = 1, .sceneName = "first"});
     const std::string id = ErrorStorage::LoadAll().at(0).id;
-    ErrorStorage::Save({.type = "T", .message = "m", .stackTrace = "s", .timestamp = 1LL << 41, .appVersion = "中\xff"});
+    ErrorStorage::Save(
+        {.type = "T", .message = "m", .stackTrace = "s", .timestamp = 1LL << 41, .appVersion = "中\xff"});
 
     EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
     EXPECT_THAT(listFiles(ErrorStorage::QueueDir()), ElementsAre("err_" + id + ".json"));
-    EXPECT_THAT(readTextFile(scratchPath("user/error_queue/err_" + id + ".json")), StartsWith("{\n    \"id\": \"" + id + R"(",
+    EXPECT_THAT(readTextFile(scratchPath("user/error_queue/err_" + id + ".json")),
+                StartsWith("{\n    \"id\": \"" + id + R"(",
     "fingerprint": "b27f38fede0f1950",
     "type": "T",
     "message": "m",
@@ -101,8 +103,9 @@ TEST(ErrorCollector, QueuesErrorsMaskedAndCutWhenThreaded) {
             threads.emplace_back([] { Log::error("everywhere"); });
         }
     }
-    EXPECT_THAT(queued(), UnorderedElementsAre("Assertion: doubt", "Exception: KeyError: lost", EndsWith("x secret=*** end"),
-                                               "UnobservedTaskException: escaped", "EngineError: everywhere"));
+    EXPECT_THAT(queued(),
+                UnorderedElementsAre("Assertion: doubt", "Exception: KeyError: lost", EndsWith("x secret=*** end"),
+                                     "UnobservedTaskException: escaped", "EngineError: everywhere"));
     EXPECT_THAT(ErrorStorage::LoadAll().at(0).sessionId, MatchesRegex("[0-9a-f]{16}"));
 }
 
@@ -182,7 +185,8 @@ TEST(MemoryMonitor, ReportsFromTheThresholdOfTheDevicesTier) {
         EXPECT_THAT(queued(), IsEmpty());
         Memory::pretendedBytes = c.threshold << 20;
         runFramesUntil([] { return !queued().empty(); });
-        EXPECT_THAT(queued(), ElementsAre(concat("MemoryCritical: 内存 ", c.threshold, "MB 超过阈值 ", c.threshold, "MB")));
+        EXPECT_THAT(queued(),
+                    ElementsAre(concat("MemoryCritical: 内存 ", c.threshold, "MB 超过阈值 ", c.threshold, "MB")));
         EXPECT_EQ(ErrorStorage::LoadAll().at(0).detail, concat("{\"totalMB\":", c.threshold, "}"));
     }
 }
@@ -206,13 +210,15 @@ TEST(OOMTracker, ReportsOnceARunThatWasWarnedAndNeverQuit) {
 
 TEST(ErrorUploader, BuildsTheShortFormOnlyBeyondTheLimit) {
     ErrorData data = {.fingerprint = "f", .type = "T", .message = "a b&", .timestamp = 7, .platform = "P"};
-    const std::string full = "?type=T&msg=a+b%26&stack=&ts=7&app=&scene=&tier=&devType=&platform=P&model=&os=&sid=&fp=f";
+    const std::string full =
+        "?type=T&msg=a+b%26&stack=&ts=7&app=&scene=&tier=&devType=&platform=P&model=&os=&sid=&fp=f";
     EXPECT_EQ(ErrorUploader::BuildUrl(data), full);
     data.detail = "d";
     data.stackTrace.assign(8000 - full.size() - 9, 's');
     EXPECT_THAT(ErrorUploader::BuildUrl(data), AllOf(SizeIs(8000), EndsWith("&fp=f&detail=d")));
     data.stackTrace += 's';
-    EXPECT_EQ(ErrorUploader::BuildUrl(data), "?type=T&msg=a+b%26&stack=" + std::string(2000, 's') + "&ts=7&app=&platform=P&fp=f");
+    EXPECT_EQ(ErrorUploader::BuildUrl(data),
+              "?type=T&msg=a+b%26&stack=" + std::string(2000, 's') + "&ts=7&app=&platform=P&fp=f");
 }
 
 TEST(ErrorUploader, DeletesWhatArrivedAndKeepsTheRest) {

@@ -68,7 +68,8 @@ TEST(LogFiles, ShowEachLevelInItsColourAndWhatWasLoggedOnlyAsText) {
     for (const char* part : {
              "\t<font size = '1' color = '#12abEF' > 0>-  tinted<br>&ensp;&ensp;&ensp;&ensp;next</font><br/>\r\n",
              "'#999900' style='background-color:#444400' > 1>-  warned</font>",
-             "'#990022' style='background-color:#220000' > 2>-  &lt;script&gt;a&amp;b&lt;/script&gt; ?access_token=***&amp;x=1<",
+             "'#990022' style='background-color:#220000' > 2>-  &lt;script&gt;a&amp;b&lt;/script&gt; "
+             "?access_token=***&amp;x=1<",
              "'#609940' > 3>-  #' on='#quote<",
              "_1===></font>",
              "4>-  secret=***</font><br/>\r\n\t<font size = '1' color = '#006060' > then===>up<br>down</font><br/>\r\n",
@@ -163,7 +164,8 @@ protected:
         std::vector<std::string> frames;
         runFramesUntil([&] {
             for (const auto& frame : nlohmann::json::parse(peer.ask("take"))) {
-                frames.push_back(concat(frame[0].get<int>(), "/", frame[1].get<int>(), " ", frame[2].get<std::string>()));
+                frames.push_back(
+                    concat(frame[0].get<int>(), "/", frame[1].get<int>(), " ", frame[2].get<std::string>()));
             }
             return !frames.empty() && contains(frames.back(), last);
         });
@@ -251,7 +253,8 @@ TEST(LogLink, ListensConnectsAtOnceAndCarriesDatagramsWhenThreaded) {
     const int port = Link::S_StartupTcpListener(0, "127.0.0.1");
     EXPECT_EQ(Link::connectNow("localhost", port, nullptr)->RemotePort(), port);
     std::string received;
-    const Link::Connection client = Link::connectNow("127.0.0.1", port, [&](ByteView frame) { received = toHex(frame); });
+    const Link::Connection client =
+        Link::connectNow("127.0.0.1", port, [&](ByteView frame) { received = toHex(frame); });
     runFramesUntil([] { return Link::o_TcpConnectList().size() == 4 && Link::o_TcpConnectList()[3]->isConnected(); });
     for (const Link::Connection& each : Link::o_TcpConnectList()) {
         each->S_SendMessage(0x0201, "A");

@@ -35,11 +35,20 @@ std::string htmlOf(std::string_view text, std::string_view lineBreak = "<br>") {
     std::string html;
     for (const char c : toValidUtf8(text)) {
         switch (c) {
-            case '&': html += "&amp;"; break;
-            case '<': html += "&lt;"; break;
-            case '>': html += "&gt;"; break;
-            case '\n': html += lineBreak; break;
-            default: html += c;
+            case '&':
+                html += "&amp;";
+                break;
+            case '<':
+                html += "&lt;";
+                break;
+            case '>':
+                html += "&gt;";
+                break;
+            case '\n':
+                html += lineBreak;
+                break;
+            default:
+                html += c;
         }
     }
     return html;
@@ -143,11 +152,16 @@ std::string HtmlLog::messageLineOf(const m_Log& record) const {
     const std::optional<std::string> color = style_.readsColorTags ? takeColorTag(text) : std::nullopt;
     const std::string html = concat(record.msgIndex, ">-  ", htmlOf(text, "<br>&ensp;&ensp;&ensp;&ensp;"));
     switch (record.msgType) {
-        case LogType::Error: return fontLine("990022", "220000", html);
-        case LogType::Assert: return fontLine(color.value_or("9999bb"), "", html);
-        case LogType::Warning: return fontLine("999900", "444400", html);
-        case LogType::Log: return fontLine(color ? *color : style_.plainColor, "", html);
-        case LogType::Exception: return fontLine("ff00ff", "880088", html);
+        case LogType::Error:
+            return fontLine("990022", "220000", html);
+        case LogType::Assert:
+            return fontLine(color.value_or("9999bb"), "", html);
+        case LogType::Warning:
+            return fontLine("999900", "444400", html);
+        case LogType::Log:
+            return fontLine(color ? *color : style_.plainColor, "", html);
+        case LogType::Exception:
+            return fontLine("ff00ff", "880088", html);
     }
     return "";
 }
@@ -170,7 +184,8 @@ C_LogTxtSave::~C_LogTxtSave() {
     unregister();
 }
 
-void C_LogTxtSave::S_AddLog(LogType type, std::string_view, std::string time, std::string condition, std::string stack) {
+void C_LogTxtSave::S_AddLog(LogType type, std::string_view, std::string time, std::string condition,
+                            std::string stack) {
     add(type, std::move(time), std::move(condition), std::move(stack));
 }
 

@@ -85,7 +85,8 @@ void C_LogCat::shutDown() {
 
 void C_LogCat::capture(const LogRecord& record) {
     if (!record.message.starts_with(tagg)) {
-        _LogInfo(record.type, "quarl", frameStamp(), withAngleBrackets(record.message), withAngleBrackets(record.stack));
+        _LogInfo(record.type, "quarl", frameStamp(), withAngleBrackets(record.message),
+                 withAngleBrackets(record.stack));
     }
 }
 

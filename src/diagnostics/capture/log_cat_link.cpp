@@ -45,7 +45,8 @@ void C_LogCat::S_ConnectResultCallBack(const std::shared_ptr<C_TcpConnectT2L4>& 
     o_tcpConnect2T4L = link;
     if (link) {
         sendDeviceInfo();
-        sender_ = startBackgroundTask("log sender", [this, link](const std::stop_token& stop) { sendLoop(*link, stop); });
+        sender_ =
+            startBackgroundTask("log sender", [this, link](const std::stop_token& stop) { sendLoop(*link, stop); });
         // Added after the network thread's own, so that the last records still find it running.
         FrameLoop::atShutDown([this] { sender_ = {}; });
     } else if (connectCount < furtherAttempts) {

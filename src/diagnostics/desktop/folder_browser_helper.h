@@ -16,7 +16,8 @@ public:
     static const std::string_view ALLFILTER;
 
     /// `filter` is labels and patterns in turn, with a NUL between them. Only a file that exists counts as chosen.
-    static void SelectFile(const Callback<void(const std::string& path)>& callback, std::string_view filter = ALLFILTER);
+    static void SelectFile(const Callback<void(const std::string& path)>& callback,
+                           std::string_view filter = ALLFILTER);
 
     static std::string GetPathFromWindowsExplorer(const std::string& dialogTitle);
     static void OpenFolder(const std::string& path);

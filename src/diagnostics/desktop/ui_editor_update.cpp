@@ -68,7 +68,8 @@ std::optional<std::string> savePathOf(std::string_view url) {
 Handle<SceneObject> openProgressView() {
     const Handle<SceneObject> root = Scene::find("UIRoot");
     const auto original = Resources::load<SceneObject>("GameStart/UI_UpdateLoading");
-    const Handle<SceneObject> view = instantiate(required(original, "the progress view"), root ? &root->transform() : nullptr);
+    const Handle<SceneObject> view =
+        instantiate(required(original, "the progress view"), root ? &root->transform() : nullptr);
     view->transform().resetLocal();
     ResourceManager::initTexture(*view);
     return view;

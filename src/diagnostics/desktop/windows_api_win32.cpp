@@ -56,7 +56,8 @@ std::wstring folderFrom(decltype(&GetSystemDirectoryW) ask) {
     return folder;
 }
 
-void shellExecute(const wchar_t* verb, const std::wstring& file, const wchar_t* arguments, const wchar_t* folder, int show) {
+void shellExecute(const wchar_t* verb, const std::wstring& file, const wchar_t* arguments, const wchar_t* folder,
+                  int show) {
     SHELLEXECUTEINFOW request = {};
     request.cbSize = sizeof request;
     request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
@@ -118,8 +119,8 @@ class Win32Api final : public WindowsApi {
         const OwnedHandle output = own(ends[0], "make a pipe");
         OwnedHandle childOutput = own(ends[1], "make a pipe");
         SetHandleInformation(output.get(), HANDLE_FLAG_INHERIT, 0);
-        const OwnedHandle nothing =
-            own(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr), "open NUL");
+        const OwnedHandle nothing = own(
+            CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr), "open NUL");
 
         STARTUPINFOW startUp = {};
         startUp.cb = sizeof startUp;
@@ -143,7 +144,8 @@ class Win32Api final : public WindowsApi {
 
     void openInExplorer(const std::u16string& folder) override {
         const std::wstring argument = L'"' + nativePath(folder) + L'"';
-        shellExecute(L"open", folderFrom(GetWindowsDirectoryW) + L"\\explorer.exe", argument.c_str(), nullptr, SW_SHOWNORMAL);
+        shellExecute(L"open", folderFrom(GetWindowsDirectoryW) + L"\\explorer.exe", argument.c_str(), nullptr,
+                     SW_SHOWNORMAL);
     }
 
     std::vector<Process> runningProcesses() override {

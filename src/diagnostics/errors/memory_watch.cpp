@@ -44,7 +44,8 @@ void MemoryMonitor::TakeSample() {
     if (totalMB < _effectiveCriticalMB) {
         return;
     }
-    ErrorData data = reportOfThisRun("MemoryCritical", formatText("内存 {0}MB 超过阈值 {1}MB", totalMB, _effectiveCriticalMB));
+    ErrorData data =
+        reportOfThisRun("MemoryCritical", formatText("内存 {0}MB 超过阈值 {1}MB", totalMB, _effectiveCriticalMB));
     data.detail = concat("{\"totalMB\":", totalMB, "}");
     ErrorStorage::Save(std::move(data));
     Memory::releaseUnused();

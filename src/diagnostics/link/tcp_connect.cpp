@@ -181,7 +181,8 @@ void C_TcpConnectT2L4::deliverFrames() {
         try {
             parameter.d_TcpMessageHandleEvent(frame);
         } catch (const std::exception& error) {
-            Log::error(formatText("tcp处理消息错误:___{0}-{1}__{2}__{3}_", frame[0], frame[1], error.what(), stackOf(error)));
+            Log::error(
+                formatText("tcp处理消息错误:___{0}-{1}__{2}__{3}_", frame[0], frame[1], error.what(), stackOf(error)));
         }
     }
 }

@@ -59,7 +59,9 @@ public:
     bool S_SendMessage(std::uint8_t module, std::uint8_t message, const auto& payload) {
         return S_SendMessage(S_MessageSerialize(module, message, payload));
     }
-    bool S_SendMessage(std::uint16_t type, const auto& payload) { return S_SendMessage(S_MessageSerialize(type, payload)); }
+    bool S_SendMessage(std::uint16_t type, const auto& payload) {
+        return S_SendMessage(S_MessageSerialize(type, payload));
+    }
 
     /// Null for an empty text and for null bytes. The text is cut to `longestText`.
     static Bytes S_MessageSerialize(std::uint8_t module, std::uint8_t message, std::string_view text);

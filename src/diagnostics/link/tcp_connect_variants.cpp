@@ -20,9 +20,11 @@ struct Listening {
 C_TcpConnectT2L4::Connection C_TcpConnectT2L4::connectNow(std::string ip, std::uint16_t port,
                                                           Callback<void(ByteView frame)> handler) {
     using namespace std::chrono;
-    const Connection connection = S_BeginConnect({.ip = ip, .port = port, .d_TcpMessageHandleEvent = std::move(handler)});
+    const Connection connection =
+        S_BeginConnect({.ip = ip, .port = port, .d_TcpMessageHandleEvent = std::move(handler)});
     const auto deadline = steady_clock::now() + milliseconds(connection->parameter.waitTimeout);
-    while (connection->connectState == E_ConnectState::e01_wait && !connection->isClosed_ && steady_clock::now() < deadline) {
+    while (connection->connectState == E_ConnectState::e01_wait && !connection->isClosed_ &&
+           steady_clock::now() < deadline) {
         std::this_thread::sleep_for(1ms);
     }
     if (connection->connectState != E_ConnectState::e02_Success) {

@@ -37,7 +37,8 @@ LockedQueue<Datagram>& o_TempMessageQueue() {
 struct C_UdpConnectT2L0::Socket : std::enable_shared_from_this<Socket> {
     std::uint16_t bindFrom(const std::string& address, std::uint16_t port) {
         asio::error_code error;
-        while (socket.bind({asio::ip::make_address(address), port}, error) == asio::error::address_in_use && port < UINT16_MAX) {
+        while (socket.bind({asio::ip::make_address(address), port}, error) == asio::error::address_in_use &&
+               port < UINT16_MAX) {
             Log::warning(formatText("端口__{0}_被占用，端口++", port++));
         }
         if (error) {
@@ -49,7 +50,8 @@ struct C_UdpConnectT2L0::Socket : std::enable_shared_from_this<Socket> {
     void receiveNext() {
         const auto completion = [this, self = shared_from_this()](const asio::error_code& error, std::size_t count) {
             if (!error && count >= headerSize && o_TempMessageQueue().size() < mostWaitingDatagrams) {
-                o_TempMessageQueue().push({copyOf(ByteView(buffer).first(count)), {from.address().to_string(), from.port()}});
+                o_TempMessageQueue().push(
+                    {copyOf(ByteView(buffer).first(count)), {from.address().to_string(), from.port()}});
             }
             if (socket.is_open()) {
                 receiveNext();
@@ -93,13 +95,15 @@ void C_UdpConnectT2L0::S_CloseListener() {
     asio::post(networkContext(), [socket = socket_] { socket->socket.close(); });
 }
 
-void C_UdpConnectT2L0::S_SendMessage(std::uint8_t module, std::uint8_t message, std::string_view text, const EndPoint& target) {
+void C_UdpConnectT2L0::S_SendMessage(std::uint8_t module, std::uint8_t message, std::string_view text,
+                                     const EndPoint& target) {
     if (!text.empty()) {
         S_SendMessage(module, message, bytesOf(text), target);
     }
 }
 
-void C_UdpConnectT2L0::S_SendMessage(std::uint8_t module, std::uint8_t message, const Bytes& payload, const EndPoint& target) {
+void C_UdpConnectT2L0::S_SendMessage(std::uint8_t module, std::uint8_t message, const Bytes& payload,
+                                     const EndPoint& target) {
     if (payload) {
         const std::uint8_t header[headerSize] = {module, message};
         const Bytes datagram = CS_Util::C_Extend_Bytes::S_Add(header, payload);
@@ -123,7 +127,8 @@ void C_UdpConnectT2L0::deliverDatagrams() {
         try {
             d_UdpMessageHandleEvent(bytes, sender);
         } catch (const std::exception& error) {
-            Log::error(formatText("Udp处理消息错误:___{0}-{1}__{2}__{3}_", bytes[0], bytes[1], error.what(), stackOf(error)));
+            Log::error(
+                formatText("Udp处理消息错误:___{0}-{1}__{2}__{3}_", bytes[0], bytes[1], error.what(), stackOf(error)));
         }
     }
 }

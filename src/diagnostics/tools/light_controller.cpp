@@ -77,7 +77,8 @@ void LightController::GUILight() {
     angles.z = sliderRow(380, "z", angles.z, 360);
     tilt_ = sliderRow(460, "人物仰角:", tilt_, 90);
     isReset = GUI::button({60, 540, 200, 50}, "重置所有参数");
-    GUI::label({60, 620, 760, 40}, "默认灯光强度:1.33 默认灯光角度:(60, 100, 0)  默认人物倾斜角度:52", {.fontSize = 20});
+    GUI::label({60, 620, 760, 40}, "默认灯光强度:1.33 默认灯光角度:(60, 100, 0)  默认人物倾斜角度:52",
+               {.fontSize = 20});
 
     tuning_.setLight(intensity, angles);
     tuning_.setTilt(tilt_);

@@ -15,7 +15,8 @@ std::array<LightControllerUI::Row, 5> LightControllerUI::rows() const {
     constexpr auto ofLight = &LightControllerUI::ChangeLightParam;
     constexpr auto ofTilt = &LightControllerUI::changePlayerModelAngle;
     return {{
-        {lightIntensitySlider, lightIntensityCurrent, lightIntensityInputfield, LightTuning::defaultLightIntensity, ofLight},
+        {lightIntensitySlider, lightIntensityCurrent, lightIntensityInputfield, LightTuning::defaultLightIntensity,
+         ofLight},
         {lightAngleXSlider, lightAngleXCurrent, lightAngleXInputfield, angles.x, ofLight},
         {lightAngleYSlider, lightAngleYCurrent, lightAngleYInputfield, angles.y, ofLight},
         {lightAngleZSlider, lightAngleZCurrent, lightAngleZInputfield, angles.z, ofLight},
