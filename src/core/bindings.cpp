@@ -33,6 +33,8 @@ void describeScriptComponents(Registry& registry) {
         .property<&CSLuaComponent::luaComponentObject>("luaComponentObject")
         .property<&CSLuaComponent::luaFullTypeName>("luaFullTypeName")
         .property<&CSLuaComponent::awakeDone>("awakeDone")
+        .property<[](CSLuaComponent& script) { return script.isDestroyed; }>("isDestroyed")
+        .property<[](CSLuaComponent& script) { return script.luaArgs; }>("luaArgs")
         .function<&CSLuaComponent::bind>("Awake")
         .function<&CSLuaComponent::callLuaFunction>("callLuaFunction")
         .function<&CSLuaComponent::DragReveive>("DragReveive");

@@ -81,6 +81,7 @@ void CSLuaComponent::onDisable() {
 }
 
 void CSLuaComponent::onDestroy() {
+    isDestroyed = true;
     try {
         forward(LuaScriptMgr::LuaComponentOnDestroy);
     } catch (const std::exception& error) {

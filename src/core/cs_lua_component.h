@@ -40,6 +40,8 @@ public:
     double luaComponentObject = 0;  ///< The id that the scripts gave the instance.
     std::optional<std::string> luaFullTypeName;
     bool awakeDone = false;
+    bool isDestroyed = false;  ///< True from just before "LuaCompOnDestroy".
+    std::vector<Any> luaArgs;  ///< What start, enable, disable and destroy pass; empty until it is bound.
 
     /// Asks "LuaCompAwake" for the instance, unless that was done. When it fails, it is not tried again.
     virtual void bind();
@@ -61,7 +63,6 @@ private:
     void createInstance();
     void forward(const LuaFunction& dispatcher) const;
 
-    std::vector<Any> luaArgs;
     bool argumentsIndexed_ = false;
 };
 

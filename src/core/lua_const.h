@@ -10,11 +10,13 @@ namespace hollin {
 struct LuaConst {
     static constexpr bool openLuaSocket = true;
     static constexpr bool openLuaDebugger = false;
-    static constexpr const char* osDir = "Android";
+    static constexpr const char* platformFolder = "Android";
 
-    static std::string luaDir() { return Application::streamingAssetsPath() + "/Lua/"; }
-    static std::string luaResDir() { return Application::facts().persistentDataPath + "/" + osDir + "/Lua"; }
-    static std::string debuggerDir() { return luaResDir() + "/mobdebug/"; }
+    static std::string scriptFolder() { return Application::streamingAssetsPath() + "/Lua/"; }
+    static std::string resourceFolder() {
+        return Application::facts().persistentDataPath + "/" + platformFolder + "/Lua";
+    }
+    static std::string debuggerFolder() { return resourceFolder() + "/mobdebug/"; }
 };
 
 /// Slots for the application's identity, which the client itself does not read.
@@ -23,7 +25,7 @@ struct AppConst {
     static inline int SocketPort = 0;
     static inline std::string SocketAddress;
 
-    static std::string FrameworkRoot() { return Application::facts().dataPath + "/LuaFramework"; }
+    static std::string FrameworkRoot() { return Application::facts().dataPath + "/Binding"; }
 };
 
 }  // namespace hollin

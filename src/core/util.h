@@ -129,6 +129,16 @@ public:
         return found ? found->getComponent<T>() : nullptr;
     }
 
+    template <class T>
+    static Handle<T> Get(Handle<Transform> node, std::string_view subnode) {
+        return node ? Get<T>(*node, subnode) : nullptr;
+    }
+
+    template <class T>
+    static Handle<T> Get(Component& component, std::string_view subnode) {
+        return Get<T>(Handle(&component.sceneObject()), subnode);
+    }
+
     /// Adds a `T` in place of those that the object has.
     template <class T>
     static Handle<T> Add(Handle<SceneObject> object) {
@@ -139,6 +149,11 @@ public:
             destroy(old);
         }
         return object->addComponent<T>();
+    }
+
+    template <class T>
+    static Handle<T> Add(Handle<Transform> node) {
+        return node ? Add<T>(Handle(&node->sceneObject())) : nullptr;
     }
 
     /// Searches `root` and all below it, depth first.

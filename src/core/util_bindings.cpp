@@ -29,6 +29,8 @@ void describeTexts(ClassBuilder<Util> type) {
         .function<&Util::Uid>("Uid")
         .function<&Util::GetUTF8WithoutBom>("GetUTF8WithoutBom")
         .function<&Util::GetUTF8>("GetUTF8")
+        .staticProperty<&Util::GetUTF8WithoutBom>("utf8Encode")
+        .staticProperty<&Util::GetUTF8>("utf8Encode2")
         .function<&Util::argbToColor>("argbToColor")
         .function<&Util::rgbaToColor>("rgbaToColor")
         .function<&Util::rgbToColor>("rgbToColor")

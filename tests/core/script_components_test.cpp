@@ -62,7 +62,7 @@ TEST_F(ScriptComponents, ForwardTheirLifeWithTheAuthoredArguments) {
 
         function on.Call(_, name, text) expect(name .. text, "openbag") end
         function on.Drop(_, ...) expect(select("#", ...), 2); expect(..., a.transform) end
-        function on.OnDestroy() error("last words") end
+        function on.OnDestroy(script) error(script.isDestroyed and script.luaArgs[1] == 1 and "last words") end
         component:callLuaFunction("open", "bag")
         component:DragReveive(a.transform)
         Object.DestroyImmediate(view)

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "base/files.h"
+#include "core/cs_lua_component.h"
 #include "engine/host/clock.h"
 #include "support/helpers.h"
 #include "support/main_object.h"
@@ -132,6 +133,20 @@ TEST(Util, WalksTheHierarchy) {
         frames(1)
         expect(root.transform.childCount, 0)
     )");
+}
+
+TEST(Util, GetsAndReplacesComponentsByType) {
+    const Handle<SceneObject> root = SceneObject::create("root");
+    const Handle<SceneObject> child = SceneObject::create("child");
+    child->transform().setParent(&root->transform(), Keep::LocalPlacement);
+    const Handle<CSUIBase> old = Util::Add<CSUIBase>(child);
+    const Handle<CSUIBase> added = Util::Add<CSUIBase>(Handle(&child->transform()));
+    runFrames(1);
+
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Util::Get<CSUIBase>(Handle(&root->transform()), "child"), added);
+    EXPECT_FALSE(Util::Get<CSUIBase>(*added, "child"));
+    EXPECT_FALSE(Util::Get<CSUIBase>(Handle<Transform>(), "child"));
 }
 
 TEST(UtilTime, ConvertsThroughTheLocalZone) {

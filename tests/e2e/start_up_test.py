@@ -6,7 +6,8 @@ from urllib.parse import parse_qs, urlsplit
 
 from e2e import formats
 from e2e.client import CLIENT_LOG_PORT, STATISTICS_PORT, ClientTest, write_file
-from peers.http_peer import Answer, HttpPeer
+from e2e.stopping import UNTIL_STOPPED, StopsTheClient
+from peers.http_peer import Answer
 
 TRACING_START_SCRIPT = """
 function trace(what) print("trace " .. what .. " " .. QuarlEngine.Time.frameCount) end
@@ -16,23 +17,6 @@ function UI_GameStart_Start() trace("start"); GameMain.DoStart() end
 function UI_GameStart_Update() trace("update"); QuarlEngine.Object.Destroy(view) end
 function UI_GameStart_Destroy() trace("destroy") end
 """
-
-UNTIL_STOPPED = "waitUntil(function() return io.open(GameConfig.cachePath .. '/stop') end); quit()"
-
-
-class StopsTheClient(HttpPeer):
-    """Lets a client that runs UNTIL_STOPPED quit, once it has made `count` requests that contain `mark`."""
-
-    def __init__(self, app, port, mark, count):
-        self.app, self.mark, self.count, self.targets = app, mark, count, []
-        super().__init__(host=app.report_host, port=port)
-
-    def answer_for(self, request):
-        if self.mark in request.target:
-            self.targets.append(request.target)
-        if len(self.targets) >= self.count:
-            write_file(self.app.cache / "stop", "")
-        return super().answer_for(request)
 
 
 def query_of(target):
