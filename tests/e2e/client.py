@@ -11,6 +11,7 @@ import random
 import re
 import subprocess
 import tempfile
+import threading
 import unittest
 import zipfile
 from dataclasses import dataclass
@@ -87,6 +88,39 @@ class Run:
         return [line.removeprefix(prefix) for line in self.lines if line.startswith(prefix)]
 
 
+def run_client(command, folder=None, env=None, time_limit=TIME_LIMIT):
+    """Anything but a clean quit fails the test."""
+    env = {**os.environ, **(env or {})}
+    try:
+        ended = subprocess.run(command, stderr=subprocess.PIPE, cwd=folder, env=env, timeout=time_limit)
+    except subprocess.TimeoutExpired as late:
+        raise AssertionError(f"the client did not quit:\n{(late.stderr or b'')[-4000:].decode(errors='replace')}")
+    run = Run(ended.returncode, ended.stderr.decode(errors="replace"))
+    if run.status != 0 or FAILED in run.log:
+        raise AssertionError(f"the client failed, with status {run.status}:\n{run.log[-4000:]}")
+    return run
+
+
+def start_display(test, width, height):
+    """Gives the environment of programs that are to use it. The display ends with the test."""
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"]
+    display = test.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
+    test.addCleanup(display.terminate)
+    drivers = {"DISPLAY": f":{display.stdout.readline().strip()}", "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+    # Without a window manager, a click may be what gives the window its focus.
+    return {**os.environ, **drivers, "SDL_MOUSE_FOCUS_CLICKTHROUGH": "1"}
+
+
+def start_client(test, command, env):
+    """For a test that reads the log as it is written. The client is killed at the time limit."""
+    client = test.enterContext(subprocess.Popen(command, stderr=subprocess.PIPE, text=True, errors="replace", env=env))
+    test.addCleanup(client.kill)
+    watchdog = threading.Timer(TIME_LIMIT, client.kill)
+    watchdog.start()
+    test.addCleanup(watchdog.cancel)
+    return client
+
+
 class Application:
     """An application in the making. Its folders, and so its cache, stay from one run to the next."""
 
@@ -130,20 +164,7 @@ class Application:
 
     def run(self, *options, env=None):
         """Runs until the scripts quit or "--frames" is reached. Anything but a clean quit fails the test."""
-        try:
-            ended = subprocess.run(
-                self.command(*options),
-                stderr=subprocess.PIPE,
-                cwd=self.folder,
-                env={**os.environ, **(env or {})},
-                timeout=TIME_LIMIT,
-            )
-        except subprocess.TimeoutExpired as late:
-            raise AssertionError(f"the client did not quit:\n{(late.stderr or b'')[-4000:].decode(errors='replace')}")
-        run = Run(ended.returncode, ended.stderr.decode(errors="replace"))
-        if run.status != 0 or FAILED in run.log:
-            raise AssertionError(f"the client failed, with status {run.status}:\n{run.log[-4000:]}")
-        return run
+        return run_client(self.command(*options), self.folder, env)
 
     def _shipped_files(self):
         files = {}

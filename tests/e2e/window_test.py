@@ -1,12 +1,10 @@
 """The client in a real window, on a display of its own."""
 
 import json
-import os
 import subprocess
-import threading
 import unittest
 
-from e2e.client import FAILED, TIME_LIMIT, ClientTest
+from e2e.client import FAILED, ClientTest, start_client, start_display
 
 CORNER_BUTTON = {
     "layer": "UI",
@@ -19,11 +17,6 @@ CORNER_BUTTON = {
 
 
 class RealWindow(ClientTest):
-    def start(self, command, **options):
-        process = self.enterContext(subprocess.Popen(command, text=True, errors="replace", **options))
-        self.addCleanup(process.terminate)
-        return process
-
     def test_a_click_reaches_the_button_under_it_and_typing_and_resizing_reach_the_scripts(self):
         self.app.resources["Corner.prefab"] = json.dumps(CORNER_BUTTON)
         self.app.entry("""
@@ -41,15 +34,8 @@ class RealWindow(ClientTest):
             waitUntil(function() return QuarlEngine.Screen.width == 200 and mainCamera.pixelHeight == 100 end)
             quit()
         """)
-        display = ["Xvfb", "-displayfd", "1", "-screen", "0", "320x180x24", "-nolisten", "tcp", "-noreset"]
-        number = self.start(display, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.readline().strip()
-        env = {**os.environ, "DISPLAY": f":{number}", "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
-        # Without a window manager, the click may be what gives the window its focus.
-        env["SDL_MOUSE_FOCUS_CLICKTHROUGH"] = "1"
-        client = self.start([word for word in self.app.command() if word != "--headless"], stderr=subprocess.PIPE, env=env)
-        watchdog = threading.Timer(TIME_LIMIT, client.kill)
-        watchdog.start()
-        self.addCleanup(watchdog.cancel)
+        env = start_display(self, 320, 180)
+        client = start_client(self, [word for word in self.app.command() if word != "--headless"], env)
 
         answers = {"[Log] ready\n": "mousemove 40 30 click 1", "[Log] clicked\n": "key k"}
         answers["[Log] typed\n"] = "search --name Hollin windowsize 200 100"
