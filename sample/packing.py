@@ -1,4 +1,4 @@
-"""Packs the sample twice: whole for the file server, and as an application that holds only the start script."""
+"""Packs the sample: whole for the file server, and as an application that holds only the start script."""
 
 import hashlib
 import shutil
@@ -17,22 +17,28 @@ def _pack(packer, source, output, settings):
     subprocess.run([packer, source, output, *options], check=True)
 
 
-def fingerprint(packer):
-    """Changes with everything that the served files are made from."""
-    files = sorted(path for path in [*GAME.rglob("*"), *SAMPLE.glob("art/*.py")] if path.is_file())
-    digest = hashlib.sha256(str(Path(packer).stat().st_mtime_ns).encode())
-    for path in files:
-        digest.update(bytes(path) + path.read_bytes())
-    return digest.hexdigest()
+def fingerprint(pattern):
+    """Changes with the sample's files that match."""
+    return hashlib.sha256(b"".join(path.read_bytes() for path in sorted(SAMPLE.glob(pattern)))).hexdigest()
 
 
-def pack_release(packer, folder, block_pixels=art.FULL_DETAIL, extra_tours=()):
-    """Fills `folder`/server."""
+def draw_art(packer, folder, block_pixels=art.FULL_DETAIL):
+    """The slow step: draws into `folder`/art, and packs the maps into `folder`/server."""
+    shutil.rmtree(folder, ignore_errors=True)
+    art.draw_all(folder / "art", block_pixels)
+    with tempfile.TemporaryDirectory() as source:
+        shutil.copy(GAME / "config.txt", source)
+        shutil.copytree(folder / "art/maps", Path(source) / "maps")
+        _pack(packer, source, folder, {})
+
+
+def publish(packer, folder, extra_tours=()):
+    """Adds the scripts and bundles to the server folder that `draw_art` has made."""
     with tempfile.TemporaryDirectory() as scratch:
         source = shutil.copytree(GAME, Path(scratch) / "game")
+        shutil.copytree(folder / "art/bundles", source / "bundles", dirs_exist_ok=True)
         for tour in extra_tours:
             shutil.copy(tour, source / "scripts/tours")
-        art.draw_all(source, block_pixels)
         _pack(packer, source, folder, {})
 
 

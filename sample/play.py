@@ -14,20 +14,35 @@ import packing
 from game_server import GameServer
 from peers.http_peer import HttpPeer
 
+# The tour takes some 300 frames. The limit ends a client whose scripts have failed.
+TOUR_CLOCK = ["--step", "0.04", "--frames", "3000"]
+
+
 
 def say(text):
     print(f"==> {text}", file=sys.stderr, flush=True)
 
 
-def refresh_release(packer, folder):
-    stamp, wanted = folder / "fingerprint", packing.fingerprint(packer)
-    if not stamp.exists() or stamp.read_text() != wanted:
-        say("Drawing and packing the sample")
-        stamp.unlink(missing_ok=True)
-        packing.pack_release(packer, folder / "release")
-        # The client never asks again for a map block that it has, and these may have been redrawn.
-        shutil.rmtree(folder / "client/Cache/maps", ignore_errors=True)
-        stamp.write_text(wanted)
+def is_made_from(folder, fingerprint):
+    stamp = folder / "fingerprint"
+    return stamp.exists() and stamp.read_text() == fingerprint
+
+
+def refresh(packer, release, client):
+    art = packing.fingerprint("art/*.py")
+    if not is_made_from(release, art):
+        say("Drawing the sample's art")
+        packing.draw_art(packer, release)
+        (release / "fingerprint").write_text(art)
+    say("Packing the sample")
+    packing.publish(packer, release)
+
+    # No update replaces a cached map block, and a start script that is broken cannot fetch its mended self.
+    cached = art + packing.fingerprint("game/scripts/preinit/*")
+    if not is_made_from(client, cached):
+        shutil.rmtree(client, ignore_errors=True)
+        client.mkdir()
+        (client / "fingerprint").write_text(cached)
 
 
 def value_of(name, options):
@@ -48,20 +63,30 @@ def main(build, options):
     client, packer, folder = build / "bin/hollin", build / "bin/hollin-pack", build / "sample"
     if "--help" in options or "-h" in options:
         return run_client([client, "--help"])
-    refresh_release(packer, folder)
+    refresh(packer, folder / "release", folder / "client")
 
     is_tour = "--headless" in options or not (os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"))
     screenshot = Path(value_of("--screenshot", options) or build / "sample.png")
+    may_arrive = value_of("--frames", options) is None
     if is_tour:
-        options = ["--headless", "--step", "0.04", "--screenshot", screenshot, *options]
+        options = ["--headless", *TOUR_CLOCK, "--screenshot", screenshot, *options]
 
-    with HttpPeer(folder / "release/server") as files, GameServer(lambda line: say(f"Game server: {line}")) as game:
+    deeds = []
+
+    def report(deed):
+        deeds.append(deed)
+        say(f"Game server: {deed}")
+
+    with HttpPeer(folder / "release/server") as files, GameServer(report) as game:
         say(f"The file server is at {files.url}, and the game server at {game.address}")
         installed = packing.install(packer, folder / "client", files.url, game.address, tour="short" if is_tour else "")
         say("Playing a short tour without a window" if is_tour else "Click the ground to walk; close the window to stop")
         status = run_client([client, *installed, *options])
     if is_tour and status == 0:
         say(f"The last frame is in {screenshot}")
+        if may_arrive and not any("arrives" in deed for deed in deeds):
+            say("The tour did not reach its goal")
+            return 1
     return status
 
 

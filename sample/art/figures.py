@@ -65,7 +65,7 @@ def farmer_gear(up, _):
 
 COSTUMES = {  # Tunic, hair, and what else is worn.
     "traveller": (rgb("3f7fd0"), rgb("8a4b2a"), traveller_gear),
-    "mage": (rgb("8069dc"), rgb("e9e6f2"), mage_gear),
+    "mage": (rgb("8069dc"), rgb("e0893f"), mage_gear),
     "farmer": (rgb("e58a3c"), rgb("3b2f36"), farmer_gear),
 }
 

@@ -88,11 +88,11 @@ class Run:
         return [line.removeprefix(prefix) for line in self.lines if line.startswith(prefix)]
 
 
-def run_client(command, folder=None, env=None, time_limit=TIME_LIMIT):
+def run_client(command, folder=None, env=None):
     """Anything but a clean quit fails the test."""
     env = {**os.environ, **(env or {})}
     try:
-        ended = subprocess.run(command, stderr=subprocess.PIPE, cwd=folder, env=env, timeout=time_limit)
+        ended = subprocess.run(command, stderr=subprocess.PIPE, cwd=folder, env=env, timeout=TIME_LIMIT)
     except subprocess.TimeoutExpired as late:
         raise AssertionError(f"the client did not quit:\n{(late.stderr or b'')[-4000:].decode(errors='replace')}")
     run = Run(ended.returncode, ended.stderr.decode(errors="replace"))
@@ -111,11 +111,12 @@ def start_display(test, width, height):
     return {**os.environ, **drivers, "SDL_MOUSE_FOCUS_CLICKTHROUGH": "1"}
 
 
-def start_client(test, command, env):
+def start_client(test, command, env, time_limit=TIME_LIMIT):
     """For a test that reads the log as it is written. The client is killed at the time limit."""
-    client = test.enterContext(subprocess.Popen(command, stderr=subprocess.PIPE, text=True, errors="replace", env=env))
+    pipes = {"stdin": subprocess.PIPE, "stderr": subprocess.PIPE, "text": True, "errors": "replace"}
+    client = test.enterContext(subprocess.Popen(command, env=env, **pipes))
     test.addCleanup(client.kill)
-    watchdog = threading.Timer(TIME_LIMIT, client.kill)
+    watchdog = threading.Timer(time_limit, client.kill)
     watchdog.start()
     test.addCleanup(watchdog.cancel)
     return client

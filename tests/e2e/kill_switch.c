@@ -2,7 +2,6 @@
 // would. A write is torn in half; any other change is not made.
 
 #define _GNU_SOURCE
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -14,8 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The C library's own function of that name.
-#define REAL(function) ((union { void* address; __typeof__(function)* call; }){dlsym(RTLD_NEXT, #function)}.call)
+#include "real_function.h"
 
 static atomic_int changes;
 

@@ -26,7 +26,8 @@ class SampleTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.release = Path(cls.enterClassContext(tempfile.TemporaryDirectory(prefix="hollin-sample-")))
-        packing.pack_release(binary("hollin-pack"), cls.release, BLOCK_PIXELS, cls.extra_tours)
+        packing.draw_art(binary("hollin-pack"), cls.release, BLOCK_PIXELS)
+        packing.publish(binary("hollin-pack"), cls.release, cls.extra_tours)
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="hollin-sample-")))

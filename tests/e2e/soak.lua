@@ -1,44 +1,31 @@
 -- A tour of an hour. Each minute it walks both maps, loses its connection and resets the client, and then says what
--- the process holds.
+-- it holds and stands still while the test looks at the process.
 
-local ffi = require "ffi"
 local Hud = require "game/hud"
 local Net = require "game/net"
 local Tour = require "game/tour"
 local World = require "game/world"
 
-ffi.cdef "unsigned char glIsTexture(unsigned name); int fcntl(int file, int command, ...);"
-local F_GETFD, MOST_FILES, MOST_TEXTURE_NAMES = 1, 1024, 20000
 local Time = QuarlEngine.Time
 
-local function count(limit, exists)
-    local found = 0
-    for number = 0, limit do
-        found = found + (exists(number) and 1 or 0)
+local function countReferences()
+    local count = 0
+    for slot, value in pairs(debug.getregistry()) do
+        -- A free slot holds a number.
+        count = count + (type(slot) == "number" and type(value) ~= "number" and 1 or 0)
     end
-    return found
+    return count
 end
 
 local function census()
     collectgarbage()
     coroutine.yield() -- Dropped references are released once a frame.
     collectgarbage()
-    local file = io.open("/proc/self/status")
-    local status = file:read("*a")
-    file:close()
-    local registry = debug.getregistry()
-    for name, value in pairs {
-        ["memory in KiB"] = status:match("VmRSS:%s*(%d+)"),
-        ["Lua memory in KiB"] = math.floor(collectgarbage("count")),
-        -- A free slot holds a number.
-        ["Lua references"] = count(table.maxn(registry), function(slot) return registry[slot] and not tonumber(registry[slot]) end),
-        ["textures"] = count(MOST_TEXTURE_NAMES, function(name) return ffi.C.glIsTexture(name) ~= 0 end),
-        ["scene objects"] = QuarlEngine.Object.FindObjectsOfType(QuarlEngine.Transform).Length,
-        ["threads"] = status:match("Threads:%s*(%d+)"),
-        ["open files"] = count(MOST_FILES, function(number) return ffi.C.fcntl(number, F_GETFD) >= 0 end),
-    } do
-        print(("census: %s=%s"):format(name, value))
-    end
+    print("census: Lua memory in KiB=" .. math.floor(collectgarbage("count")))
+    print("census: Lua references=" .. countReferences())
+    print("census: scene objects=" .. QuarlEngine.Object.FindObjectsOfType(QuarlEngine.Transform).Length)
+    print("standing still")
+    io.read()
 end
 
 local function meetVillagers()

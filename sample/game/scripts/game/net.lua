@@ -10,7 +10,7 @@ local Net = {
     on = {}, -- Handlers: "connected", "lost", and one for each opcode.
 }
 
-local link
+local link = UAConnection.New()
 local nextHeartbeat, nextAttempt = 0, math.huge
 
 function Net.connect()
@@ -21,10 +21,6 @@ end
 
 function Net.disconnect()
     link:disconnect()
-end
-
-function Net.isReady()
-    return link:isReady()
 end
 
 -- Sends texts and points. Without a connection the message is dropped.

@@ -19,9 +19,7 @@ function Role.new(costume, name, position, speed)
     self:face(FACING_THE_VIEWER)
 
     local label = Object.Instantiate(ResourceManager.Load("NameLabel", false), object.transform)
-    for _, text in ipairs { label.transform, label.transform:Find("Shadow") } do
-        text:GetComponent(QuarlEngine.TextMesh).text = name
-    end
+    label:GetComponent(QuarlEngine.TextMesh).text = name
     return self
 end
 

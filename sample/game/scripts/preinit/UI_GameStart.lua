@@ -36,7 +36,7 @@ local function updateAndStart()
     local isCurrent = succeeds("检查更新 Checking", Updater.CheckUpdateAsync2, url, "", GameConfig.ProjName, GameConfig.Platform)
         and succeeds("下载更新 Downloading", Updater.DoDownloadAsync)
         and succeeds("更新地图 Fetching the maps", Updater.DoApplyChangesAsync)
-        and MapCreateMgr.sysMapNameDic.Count > 0 -- The last run reports success even when it got no maps.
+        and MapCreateMgr.Instance:isSysMap("meadow") -- The last run reports success even when it got no maps.
     if isCurrent then
         QuarlEngine.Object.Destroy(view.sceneObject)
         GameMain.DoStart()
