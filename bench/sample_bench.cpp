@@ -99,8 +99,8 @@ std::vector<Vertex> quadsOfBlocks() {
 
 std::vector<Vertex> quadsOfRoles() {
     std::vector<Vertex> quads;
-    for (Component* component : Scene::findComponents([](const Component& each) { return each.name() == "anim2d"; })) {
-        if (auto* renderer = dynamic_cast<MeshRenderer*>(component)) {
+    for (const Handle<MeshRenderer>& renderer : Scene::findComponents<MeshRenderer>()) {
+        if (renderer->name() == "anim2d") {
             const Vector2 offset = renderer->material()->mainTextureOffset();
             const Vector2 scale = renderer->material()->mainTextureScale();
             const Rect place = onScreen(renderer->bounds().min(), renderer->bounds().max());

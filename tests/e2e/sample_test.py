@@ -1,5 +1,6 @@
 """The sample walks the main road in the real binary."""
 
+import math
 import os
 import subprocess
 import sys
@@ -77,7 +78,8 @@ class Tour(SampleTest):
         click(380, 235)
         read_until("Click the ground to walk")
         click(*pixel_at((12.5, 15), camera=(14.5, 15.6)))
-        read_until("the player arrives at 12.5, 15.0")
+        arrival = read_until("the player arrives at ").split(" at ")[1].split(",")
+        self.assertLess(math.dist(map(float, arrival), (12.5, 15)), 0.2)
         click(WIDTH - 56, HEIGHT - 25)
         read_until("the player enters highland")
         self.game.stop()

@@ -41,6 +41,7 @@ function Role:update()
 end
 
 function Role:destroy()
+    self.agent:Stop() -- The object lives until the end of the frame, and must not arrive meanwhile.
     Object.Destroy(self.object)
 end
 
