@@ -82,9 +82,21 @@ void followSleepTimeout() {
     }
 }
 
+/// Without a window to swap, nothing else keeps the driver from queuing dozens of frames and their memory.
+void waitForPreviousFrame() {
+    constexpr GLuint64 patienceInNanoseconds = 10'000'000'000;
+    static GLsync latest = nullptr;
+    const GLsync previous = std::exchange(latest, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (previous) {
+        glClientWaitSync(previous, 0, patienceInNanoseconds);
+        glDeleteSync(previous);
+    }
+}
+
 void present() {
     if (Application::facts().headless) {
-        glFlush();
+        waitForPreviousFrame();
         return;
     }
     RenderTexture& screen = RenderTexture::screen();
