@@ -26,7 +26,7 @@ class HotUpdateTest(ClientTest):
         return [target.split("/")[1] for target in self.server.take_targets() if target.endswith("/" + name)]
 
     def assert_nothing_outside_the_cache(self):
-        self.assertEqual({path.name for path in self.app.folder.iterdir()}, {"app", "user", "Cache"})
+        self.assertEqual({path.name for path in self.app.folder.iterdir()}, {"app", "user", "Cache", "logList"})
 
     def test_new_bundles_scripts_and_maps_arrive_and_a_second_check_finds_nothing(self):
         for platform in ["windows", "android"]:
