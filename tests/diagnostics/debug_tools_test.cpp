@@ -67,7 +67,6 @@ TEST(LightPanel, OpensFromItsToggleAndTunesTheLightAndTheTilt) {
     replaceText(*panel.modelAngleInputfield, "30");
     EXPECT_EQ(GameMain::modelDefaultAngle, 30);
     EXPECT_NEAR(monster.localEulerAngles().x, 30, 1e-3);
-    replaceFile("/tmp/diag_panel.png", drawnScreen().encodePng());  // SHOT
 
     clickOn(*panel.resetBtn);
     EXPECT_EQ(light->intensity, 1.33f);
@@ -85,7 +84,6 @@ TEST(LightPanel, AlsoComesAsAnOverlay) {
     SceneObject::create()->addComponent<Overlay>();
     clickAt({539, 1000 - 135});
     EXPECT_EQ(light->intensity, 10);
-    replaceFile("/tmp/diag_overlay.png", drawnScreen().encodePng());  // SHOT
     clickAt({100, 1000 - 560});
     runFrames(1);
     EXPECT_EQ(light->intensity, 1.33f);
