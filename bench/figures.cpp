@@ -33,10 +33,21 @@ public:
     double seconds = std::numeric_limits<double>::infinity();
 };
 
+std::FILE* table = stdout;
+
+/// The client prints lines of its own, which do not belong in the table.
+void reserveOutputForTable() {
+    table = fdopen(dup(STDOUT_FILENO), "w");
+    if (!table || !std::freopen("/dev/null", "w", stdout)) {
+        std::exit(1);
+    }
+}
+
 bool runInOwnProcess(void (*measure)()) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
+        reserveOutputForTable();
         setUpProcess();
         measure();
         tearDownProcess();
@@ -54,9 +65,9 @@ Benchmark::Benchmark(std::string name, void (*measure)()) {
 
 void report(const std::string& figure, double measured, Goal goal) {
     const bool met = goal.isUpperLimit ? measured <= goal.limit : measured >= goal.limit;
-    std::printf("| %-76s | %8.2f | %s %-5g | %-6s |\n", figure.c_str(), measured,
-                goal.isUpperLimit ? "<=" : ">=", goal.limit, met ? "met" : "MISSED");
-    std::fflush(stdout);
+    std::fprintf(table, "| %-76s | %8.2f | %s %-5g | %-6s |\n", figure.c_str(), measured,
+                 goal.isUpperLimit ? "<=" : ">=", goal.limit, met ? "met" : "MISSED");
+    std::fflush(table);
 }
 
 double secondsPerCall(const Action& work) {

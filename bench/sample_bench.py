@@ -21,7 +21,8 @@ from peers.http_peer import HttpPeer
 
 
 def peak_mebibytes(command):
-    client = subprocess.Popen([*command, "--headless", "--size", "1280x720", "--step", "0.04"], stderr=subprocess.DEVNULL)
+    options = ["--headless", "--size", "1280x720", "--step", "0.04"]
+    client = subprocess.Popen([*command, *options], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(client.pid, 0)
     if status != 0:
         sys.exit("the client failed")
