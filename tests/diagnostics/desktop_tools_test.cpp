@@ -142,6 +142,16 @@ TEST_F(EditorUpdate, TakesABadSaveNameForAFailedDownload) {
     }
 }
 
+TEST_F(EditorUpdate, TriesTheSecondAddressWhenThePackageCannotBeSaved) {
+    servePackage("/taken.zip", "signed new");
+    servePackage("/editor.zip", "signed new");
+    makeFolders(GameConfig::cachePath() + "/taken.zip/in the way");
+    publish("/taken.zip", "/editor.zip");
+    finish(UIEditorUpdate::RequestVersionTxt(0));
+    runFramesUntil([&] { return !windows.calls.empty(); });
+    EXPECT_THAT(server.takeTargets(), ElementsAre("/uieditor/version.txt", "/taken.zip", "/editor.zip"));
+}
+
 TEST_F(EditorUpdate, ShowsItsProgress) {
     SceneObject::create("UIRoot");
     server.answer("/slow.zip", {{.body = "12345678", .fault = "stall"}});

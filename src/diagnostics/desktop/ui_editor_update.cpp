@@ -85,8 +85,10 @@ Routine download(std::string url, std::string path, bool& isSaved) {
     }
     destroy(view);
     if (request.reply().ok()) {
-        replaceFile(path, request.reply().data);
-        isSaved = true;
+        runGuarded([&] {
+            replaceFile(path, request.reply().data);
+            isSaved = true;
+        });
     }
 }
 
