@@ -49,10 +49,14 @@ class Tour(SampleTest):
         for sight, ((x, y), color) in sights.items():
             self.assertLess(max(abs(a - b) for a, b in zip(rows[y][x], color)), 35, f"{sight} is {rows[y][x]}")
 
+        stored = {picture.name for picture in self.folder.rglob("maps/meadow/*")}
+        self.assertGreater(len(stored), 6)
         self.game = self.enterContext(type(self.game)(self.deeds.append))
         again = run_client(self.command(*QUICKLY, tour="short"))
         self.assertEqual((again.errors, again.lines.count("tour: over")), ([], 1))
-        self.assertEqual(self.files.take_targets(), ["/sample/Windows/versions2.xml", "/mapdata/__client_mapdata.md5"])
+        # Blocks out of sight may still have been on their way when the first tour ended.
+        targets = [url for url in self.files.take_targets() if not url.startswith("/mapres/") or Path(url).name in stored]
+        self.assertEqual(targets, ["/sample/Windows/versions2.xml", "/mapdata/__client_mapdata.md5"])
 
     def test_a_player_retries_the_update_walks_travels_and_loses_the_server(self):
         port = self.files.server_port
