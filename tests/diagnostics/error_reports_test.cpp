@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -107,6 +108,25 @@ TEST(ErrorCollector, QueuesErrorsMaskedAndCutWhenThreaded) {
                 UnorderedElementsAre("Assertion: doubt", "Exception: KeyError: lost", EndsWith("x secret=*** end"),
                                      "UnobservedTaskException: escaped", "EngineError: everywhere"));
     EXPECT_THAT(ErrorStorage::LoadAll().at(0).sessionId, MatchesRegex("[0-9a-f]{16}"));
+}
+
+TEST(ErrorCollector, NamesTheRunInErrorsThatCameDuringTheStartWhenThreaded) {
+    std::atomic<int> logged = 0;
+    std::jthread logger([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            Log::error("early");
+            ++logged;
+        }
+    });
+    runFramesUntil([&] { return logged > 0; });
+    ErrorSystemBootstrapper::Initialize();
+    const auto isOfThisRun = [](const ErrorData& report) {
+        return report.sessionId == SessionManager::CurrentSessionId &&
+               report.deviceTier == DeviceInfoCollector::DetectDeviceTier();
+    };
+    runFramesUntil([&] { return std::ranges::any_of(ErrorStorage::LoadAll(), isOfThisRun); });
+    logger = {};
+    EXPECT_THAT(queued(), ElementsAre("EngineError: early"));
 }
 
 TEST(NativeCrashReader, RemovesACrashOnlyOnceItIsQueued) {

@@ -1,5 +1,8 @@
 #include "diagnostics/errors/run_facts.h"
 
+#include <mutex>
+
+#include "base/process_wide.h"
 #include "base/text.h"
 #include "diagnostics/errors/memory_watch.h"
 #include "engine/host/application.h"
@@ -13,6 +16,9 @@
 namespace hollin {
 namespace {
 
+/// The collector is listening before these facts are settled, and any thread may log an error meanwhile.
+struct RunFactsMutex : std::mutex {};
+
 std::string buildField(const std::string& name) {
     JavaBridge& java = JavaBridge::current();
     const JavaValue value = java.getStatic(java.findClass("android.os.Build"), name);
@@ -23,8 +29,11 @@ std::string buildField(const std::string& name) {
 }  // namespace
 
 void DeviceInfoCollector::onCreate() {
-    DeviceType = DetectDeviceType();
-    DeviceTier = DetectDeviceTier();
+    std::string type = DetectDeviceType();
+    std::string tier = DetectDeviceTier();
+    const std::lock_guard lock(processWide<RunFactsMutex>());
+    DeviceType = std::move(type);
+    DeviceTier = std::move(tier);
 }
 
 std::string DeviceInfoCollector::DetectDeviceType() {
@@ -48,7 +57,9 @@ std::string DeviceInfoCollector::DetectDeviceTier() {
 }
 
 void SessionManager::onCreate() {
-    CurrentSessionId = replaceAll(newGuid(), "-", "").substr(0, 16);
+    std::string id = replaceAll(newGuid(), "-", "").substr(0, 16);
+    const std::lock_guard lock(processWide<RunFactsMutex>());
+    CurrentSessionId = std::move(id);
 }
 
 void SessionManager::onQuit() {
@@ -56,6 +67,7 @@ void SessionManager::onQuit() {
 }
 
 ErrorData reportOfEarlierRun(std::string type, std::string message) {
+    const std::lock_guard lock(processWide<RunFactsMutex>());
     return {.type = std::move(type),
             .message = std::move(message),
             .timestamp = Time::unixMilliseconds(),
@@ -73,6 +85,7 @@ ErrorData reportOfThisRun(std::string type, std::string message) {
     if (isMainThread()) {
         data.sceneName = Scene::name();
     }
+    const std::lock_guard lock(processWide<RunFactsMutex>());
     if (!SessionManager::CurrentSessionId.empty()) {
         data.sessionId = SessionManager::CurrentSessionId;
     }

@@ -5,7 +5,8 @@
 #include "diagnostics/errors/error_data.h"
 #include "engine/scene/component.h"
 
-// What every report says about the device and the run. It is settled at start; any thread may read it afterwards.
+// What every report says about the device and the run. It is settled at start, while errors are already collected;
+// any thread may make a report from it meanwhile.
 
 namespace hollin {
 
