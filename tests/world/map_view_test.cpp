@@ -126,6 +126,29 @@ TEST_F(MapView, ServedBlocksLieAtTheirPixelsInEachScreenMode) {
     }
 }
 
+TEST_F(MapView, TheScreenDecidesTheWindowsShapeAndTheCamerasHeight) {
+    const struct {
+        const char* screenType;
+        int width, height;
+        const char* cameraY;
+        std::size_t slotCount;
+        float yOffset;
+    } cases[] = {
+        {"0", 2400, 1080, "", 32, -2.5f},        // 2.22 is wider than 2.2
+        {"0", 2200, 1000, "-3.25", 24, -3.25f},  // exactly 2.2 is not
+        {"1", 1080, 2400, "x", 24, -2.0f},       // 2400 div 1080 is 2
+        {"1", 1000, 3000, "", 32, -2.0f},       {"1", 1000, 1920, "", 24, -2.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(concat(c.screenType, " ", c.width, "x", c.height));
+        GameConfig::setConfig("screentype", c.screenType);
+        GameConfig::setConfig("cameraY", c.cameraY);
+        Screen::setSize(c.width, c.height);
+        EXPECT_EQ(BlockWindow::current().slotCount(), c.slotCount);
+        EXPECT_EQ(view.GetCameraYOffSet(), c.yOffset);
+    }
+}
+
 TEST_F(MapView, AClickGivesThePointOnTheGround) {
     install("town", walkMapAround(20, 10));
     ASSERT_TRUE(show("town"));
