@@ -102,11 +102,16 @@ TEST(LuaHelper, InstantiatesATemplateAtItsParentsOriginWithItsScriptsOn) {
         expect(plain:GetComponent(CSLuaComponent).enabled, false)
         local prepared = LuaHelper.Instantiate("ROW", parent)
         expect(prepared:GetComponent(CSLuaComponent).enabled, true)
+        -- The cached template stays prepared, so later plain copies start enabled too.
+        expect(LuaHelper.Instantiate(LuaHelper.Load("row"), parent):GetComponent(CSLuaComponent).enabled, true)
         for _, copy in ipairs({ plain, prepared }) do
             expect(copy.transform.position, Vector3.New(5, 0, 0))
             expect(copy.transform.localScale, Vector3.one)
         end
-        expect(LuaHelper.Instantiate("Row", nil).transform.parent, nil)
+        local loose = LuaHelper.Instantiate("Row", nil).transform
+        expect(loose.parent, nil)
+        expect(loose.position, Vector3.zero)
+        expect(loose.localScale, Vector3.one)
         assert(LuaHelper.Load("Note") and not LuaHelper.Instantiate("Note", parent))
         expect(LuaHelper.GetStreamingAssetsFileInfo("notes.txt") .. LuaHelper.GetStreamingAssetsFileInfo("none"), "a\nb")
 
@@ -167,6 +172,14 @@ TEST(LuaHelper, SearchesAndSwitchesHierarchies) {
         assert(root:GetChild(1).sceneObject.activeSelf and not deep.sceneObject.activeSelf)
         expect(LuaHelper.AddMissingComponent(root.sceneObject, CSUIBase),
             LuaHelper.AddMissingComponent(root.sceneObject, CSLuaComponent))
+
+        local doomed = add("doomed")
+        add("x", add("y", doomed))
+        add("z", doomed)
+        LuaHelper.ClearAllChildren(doomed.sceneObject)
+        expect(doomed.childCount, 2)
+        frames(1)
+        expect(doomed.childCount, 0)
         LuaHelper.ClearAllChildrenImmediate(root.sceneObject)
         expect(root.childCount, 0)
     )");
