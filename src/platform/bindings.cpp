@@ -35,7 +35,8 @@ void describeIdleOperations(ClassBuilder<SDKMgr>& manager) {
 }
 
 void describeSdkManager(Registry& registry) {
-    registry.record<SDKMgr::COPYDATASTRUCT>("COPYDATASTRUCT")
+    registry.record<SDKMgr::COPYDATASTRUCT>("SDKMgr.COPYDATASTRUCT")
+        .constructor<>()
         .property<&SDKMgr::COPYDATASTRUCT::dwData>("dwData")
         .property<&SDKMgr::COPYDATASTRUCT::cbData>("cbData")
         .property<&SDKMgr::COPYDATASTRUCT::lpData>("lpData");

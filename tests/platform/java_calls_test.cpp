@@ -58,7 +58,8 @@ const std::vector<Agent> agents = {
         {"a:UmengPay(1.5, 20)", "static UmengPay(1.5d, 20.0d)"},
         {"a:UMEventReport('e', 'd')", "static UMEventReport('e', 'd')", "开始调用安卓UMEventReport接口"},
         {"a.updateUrl = 'u'; a:IOSDownload()", "static UpdateGame('u')", "开始向JAVA请求下载APK"},
-        {"a:IosPay('c', 1, 'c', 'r'); a:SendToBox('w', 'd'); expect(SDKMgr.FindWindow('c', 'w'), 0)"}}},
+        {"a:IosPay('c', 1, 'c', 'r'); a:SendToBox('w', 'd'); expect(SDKMgr.FindWindow('c', 'w'), 0)"},
+        {"expect(SDKMgr.SendMessage(1, SDKMgr.WM_COPYDATA, 0, SDKMgr.COPYDATASTRUCT.New()), 0); expect(SDKMgr.WM_COPYDATA, 74)"}}},
     {agentNamed("C_BaiDuSDKAgent"), "com.talmo.BaiDuSDK.C_BaiDuSDKAgent", {
         {"", "Init()", "百度SDK~Init 初始化："},
         {"expect(com.vobrik.C_BaiDuSDKAgent.GetInstance(), a)"},
@@ -231,6 +232,17 @@ TEST(JavaCalls, ScriptsReachTheRightMethodWithTypedArguments) {
             }
         }
     }
+}
+
+TEST(JavaCalls, ACustomEventLogsEachPairBeforeItsName) {
+    const JavaHost host;
+    Client client;
+    client.run("agent = com.vobrik.C_JuLiangSDKAgent.GetInstance()");
+    const LogRecorder log;
+    client.run("agent:S_CustomEvent('e', {'k', 'l'}, {'v', 'w'})");
+    EXPECT_THAT(log.messages(), ElementsAre("自定义事件____________k_________12________v",
+                                            "自定义事件____________l_________12________w",
+                                            "巨量SDK.............自定义事件........S_CustomEvent_____e"));
 }
 
 TEST(JavaCalls, ThoseThatNoScriptReachesArriveToo) {
