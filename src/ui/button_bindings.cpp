@@ -10,7 +10,7 @@ void describeGuiButton(Registry& registry) {
                                       {{"Normal", ButtonState::Normal}, {"Disabled", ButtonState::Disabled}});
     registry.component<GUIButton, Selectable>("GUIButton")
         .field<&GUIButton::mLabel>("mLabel")
-        .property<&GUIButton::mLabel>("Label")
+        .property<&GUIButton::Label, &GUIButton::setLabel>("Label")
         .field<&GUIButton::duration, &GUIButton::setDuration>("duration")
         .field<&GUIButton::m_IsNeedDoubleCkick>("IsNeedDoubleCkick")
         .field<&GUIButton::State, &GUIButton::SetState>("State")

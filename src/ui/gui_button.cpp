@@ -70,7 +70,7 @@ Handle<RawImage> GUIButton::rawImage() {
     return _rawImage;
 }
 
-Handle<Text> GUIButton::findLabel() {
+Handle<Text> GUIButton::Label() {
     if (!mLabel) {
         mLabel = sceneObject().getComponent<Text>();
     }
@@ -78,11 +78,11 @@ Handle<Text> GUIButton::findLabel() {
 }
 
 std::string GUIButton::text() {
-    return findLabel() ? mLabel->text() : "";
+    return Label() ? mLabel->text() : "";
 }
 
 void GUIButton::setText(std::string text) {
-    if (findLabel()) {
+    if (Label()) {
         mLabel->setText(std::move(text));
     }
 }

@@ -26,7 +26,7 @@ public:
     Action buttonDownEvnet;
     Action buttonUpEvent;
 
-    /// The caption. Without one, `text` takes a text on the button's own object.
+    /// The caption. Until one is set, the first use takes a text on the button's own object.
     Handle<Text> mLabel;
 
     /// When set, a single click waits until it can no longer become a double click.
@@ -43,6 +43,9 @@ public:
     float DoubleClickInterval() const;
 
     Handle<RawImage> rawImage();
+
+    Handle<Text> Label();
+    void setLabel(Handle<Text> label) { mLabel = std::move(label); }
 
     virtual std::string text();
     virtual void setText(std::string text);
@@ -62,7 +65,6 @@ public:
 private:
     void onUpdate() override;
 
-    Handle<Text> findLabel();
     bool isSelectedByName() const;
     void settleFirstClick();
     void SetGrayMat();

@@ -6,6 +6,7 @@
 #include "engine/host/clock.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/client.h"
 #include "support/helpers.h"
 #include "support/pixels.h"
@@ -91,6 +92,23 @@ TEST(GUIButton, ADisabledOneIsGreyAndDeafToThePointerOnly) {
     EXPECT_THAT(drawnScreen().at(50, 50), IsColor(colors::red));
     clickAt({50, 50});
     client.run("expect(clicks, 2); expect(button.text, '')");
+}
+
+TEST(GUIButton, TakesTheTextOnItsObjectAsCaptionAtFirstUse) {
+    Client client;
+    SceneObject& screen = addScreen();
+    const Handle<GUIButton> button = addWidget<Text, GUIButton>(screen, {0, 0, 100, 100});
+    client.set("button", button);
+    client.set("own", button->sceneObject().getComponent<Text>());
+    client.set("other", addWidget<Text>(screen, {0, 100, 100, 100}));
+    client.run(R"(
+        expect(button.Label, own)
+        button.Label = other
+        button.text = "OK"
+        expect(other.text .. "|" .. own.text, "OK|")
+        button.Label = nil
+        expect(button.Label, own)
+    )");
 }
 
 }  // namespace
