@@ -45,7 +45,13 @@ void DragItem::OnBeginDrag(PointerEventData& event) {
     if (const Handle<CSUIBase> screen = findAbove<CSUIBase>(*this)) {
         fromUIName = screen->name();
     }
-    startPos = thisRt->anchoredPosition();
+    // A script may have cleared it, or the drag may come before the first frame of the item.
+    if (!thisRt) {
+        thisRt = RectTransform::findOn(sceneObject());
+    }
+    if (thisRt) {
+        startPos = thisRt->anchoredPosition();
+    }
     LuaScriptMgr::SendEventToLua({EventCode::EVENT_DRAG_START, this});
     follow(event.position);
 }

@@ -105,6 +105,13 @@ TEST_F(Dragging, BetweenTwoScreensReachesTheFirstTargetOnly) {
     )");
 }
 
+TEST_F(Dragging, AnItemWhoseRectangleWasClearedTakesItsOwnAgain) {
+    client.run("item.thisRt = nil");
+    dragPointer({50, 50}, {450, 60});
+    EXPECT_EQ(eventIds(), "-102 drop -103 ");
+    client.run("expect(item.thisRt, item.transform); expect(item.startPos.x, 50)");
+}
+
 TEST_F(Dragging, ASecondFingerAbandonsItSilently) {
     pressAt({50, 50});
     movePointer({200, 50});
