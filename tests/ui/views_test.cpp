@@ -123,5 +123,15 @@ TEST(LanguageTable, FindsTextsByUnitAndKey) {
     EXPECT_EQ(language.FindLanguage({"bag", "ok", "more"}), "null");
 }
 
+TEST(LanguageTable, AGroupThatNamesNoUnitCostsOnlyItself) {
+    Language language;
+    language.S_LcadData(SystemLanguage::English,
+                        "#unit*# )#=>( bag )#&--#ok )#=>( Fine@#*-+@lost )#=>( Gone@#*-+@#unit*# )#=>( shop )#&--#"
+                        "buy )#=>( Buy");
+    EXPECT_EQ(language.FindLanguage({"bag", "ok"}), "Fine");
+    EXPECT_EQ(language.FindLanguage({"shop", "buy"}), "Buy");
+    EXPECT_EQ(language.texts.size(), 2);
+}
+
 }  // namespace
 }  // namespace hollin

@@ -35,8 +35,10 @@ SystemLanguage C_LanguageBase::S_GetSystemLanguageType() {
 void C_LanguageBase::S_LcadData(SystemLanguage language, std::string_view data) {
     Table table;
     for (const std::string& group : split(replaceAll(replaceAll(data, "\r", ""), "\n", ""), Separators::sSplitGroup)) {
-        if (const auto entries = readGroup(group); !entries.empty()) {
-            table.set(entries.at(unitName), entries);
+        // A group that names no unit cannot be found, and must not cost the groups around it.
+        const auto entries = readGroup(group);
+        if (const std::string* unit = entries.find(unitName)) {
+            table.set(*unit, entries);
         }
     }
     S_LcadLanguageData(language, std::move(table));
