@@ -20,7 +20,7 @@ void GUIButton::SetState(ButtonState state) {
         return;
     }
     const bool isNormal = state == ButtonState::Normal;
-    for (const Handle<Graphic>& graphic : {Handle<Graphic>(image()), Handle<Graphic>(mLabel)}) {
+    for (const Handle<Graphic>& graphic : {Handle<Graphic>(image()), Handle<Graphic>(Label())}) {
         if (graphic) {
             graphic->raycastTarget = isNormal;
         }

@@ -102,6 +102,8 @@ TEST(GUIButton, TakesTheTextOnItsObjectAsCaptionAtFirstUse) {
     client.set("own", button->sceneObject().getComponent<Text>());
     client.set("other", addWidget<Text>(screen, {0, 100, 100, 100}));
     client.run(R"(
+        button.State = ButtonState.Disabled
+        expect(own.raycastTarget, false)
         expect(button.Label, own)
         button.Label = other
         button.text = "OK"
