@@ -13,6 +13,7 @@
 #include "support/script.h"
 #include "ui/click_helpers.h"
 #include "ui/drag_item.h"
+#include "ui/extensions.h"
 #include "ui/frame_animations.h"
 #include "ui/gui_toggle.h"
 #include "ui/gui_waiting.h"
@@ -219,6 +220,24 @@ TEST(ClickHelpers, ClicksAreReportedAndOfferedInOrder) {
         UnitlClickBtn.S_ClickUI()
         expect(seen, "backfront")
     )");
+}
+
+TEST(Extensions, SearchChildGoesOnlyAsDeepAsItMay) {
+    const Handle<SceneObject> root = SceneObject::create("root");
+    root->createChild("x")->createChild("y");
+    root->createChild("a")->createChild("b")->createChild("c");
+    const struct {
+        const char* name;
+        int depth;
+        const char* found;  ///< Null for none.
+    } cases[] = {
+        {"a", 0, "a"}, {"b", 0, nullptr}, {"b", 1, "b"},   {"c", 1, nullptr},
+        {"c", 2, "c"}, {"c", -1, "c"},    {"b/c", 1, "c"}, {"", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Handle<Transform> found = Extensions::SearchChild(root->transform(), c.name, c.depth);
+        EXPECT_EQ(found ? found->name() : "none", c.found ? c.found : "none") << c.name << " " << c.depth;
+    }
 }
 
 TEST(FrameAnimations, PlayOnceOrLoopAndIgnoreAnEmptyList) {

@@ -1,6 +1,8 @@
 #include "engine/host/device.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/helpers.h"
@@ -89,6 +91,19 @@ TEST_F(SystemTips, AMissingTemplateIsLoggedAndASecondViewReplacesTheFirst) {
     EXPECT_FALSE(tips->rectTransform());
     EXPECT_EQ(UI_SystemTips::GetInstance(), second);
     EXPECT_EQ(log.errors().back(), "错误..重复创建UI.......UI02.UI_SystemTips");
+}
+
+TEST(ViewFramework, MakesAPortraitCanvasAndFindsControlsByPath) {
+    Screen::setSize(270, 480);
+    const LogRecorder log;
+    const std::shared_ptr<UI_SystemTips> tips = UI_SystemTips::GetInstance();
+    tips->S_TipsWaitOpen("Wait");
+    const Handle<CanvasScaler> scaler = UI_Base::o_canvas()->sceneObject().getComponent<CanvasScaler>();
+    EXPECT_EQ(scaler->referenceResolution(), Vector2(1080, 1920));
+    EXPECT_EQ(tips->GetControl<RectTransform>(""), tips->rectTransform());
+    EXPECT_EQ(tips->GetControl<Text>("text", tips->GetControl<RectTransform>("tipsWait"))->text(), "Wait");
+    EXPECT_FALSE(tips->GetControl<Text>("tipsWait/none"));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("获取UI组件错误____组件==null___tipsWait/none")));
 }
 
 TEST(UITools, GreyAndTheGleamAreDrawn) {
