@@ -355,6 +355,9 @@ public:
     static void SetRot(Transform* target, float x, float y, float z, float w);
     static void SetRotOne(Transform* target);
     static void SetLocalRotOne(Transform* target);
+    /// Given a scene object, its scale becomes 1. Given a transform, its scale becomes 0, which scripts rely on to hide
+    /// an object.
+    static void SetLocalScaleOne(SceneObject* target);
     static void SetLocalScaleOne(Transform* target);
     static Vector3 GetPos(const Transform* target);
     static Vector3 GetLocalEulerAngles(const Transform* target);

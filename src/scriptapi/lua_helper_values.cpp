@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "scriptapi/lua_helper.h"
 
@@ -34,9 +35,15 @@ void LuaHelper::SetLocalRotOne(Transform* target) {
     }
 }
 
+void LuaHelper::SetLocalScaleOne(SceneObject* target) {
+    if (target) {
+        target->transform().setLocalScale(Vector3::one());
+    }
+}
+
 void LuaHelper::SetLocalScaleOne(Transform* target) {
     if (target) {
-        target->setLocalScale(Vector3::one());
+        target->setLocalScale(Vector3());
     }
 }
 

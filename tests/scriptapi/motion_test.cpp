@@ -94,7 +94,7 @@ TEST(HelperValues, ReadsAndWritesTransformsAsNumbers) {
             expect(transform.forward, Vector3.right)
             transform.localScale = Vector3.New(2, 2, 2)
             LuaHelper.SetLocalScaleOne(target)
-            expect(transform.localScale, Vector3.one)
+            expect(transform.localScale, target == object and Vector3.one or Vector3.zero)
             transform.position = Vector3.zero
         end
 
