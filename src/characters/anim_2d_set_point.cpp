@@ -16,7 +16,7 @@ void C_Anim2DSetPoint::S_init(ReceiveAnim2dEvent& owner, C_Animator2D& animator)
         owner.sceneObject().createChild(e_NamePoint);
     }
     for (const Handle<Transform>& anchor : animator.transform().children()) {
-        childDic.set(anchor->name(), anchor);
+        childDic->set(anchor->name(), anchor);
     }
     animator.SetDirectionTypeCallback({&owner, [this](const std::string& clipName, int) { S_SetPosi(clipName); }});
 
@@ -38,7 +38,7 @@ void C_Anim2DSetPoint::S_SetPosi(const std::string& clipName) {
 }
 
 Handle<Transform> C_Anim2DSetPoint::findAnchor(const std::string& name) const {
-    const Handle<Transform>* anchor = childDic.find(name);
+    const Handle<Transform>* anchor = childDic->find(name);
     return anchor ? *anchor : nullptr;
 }
 

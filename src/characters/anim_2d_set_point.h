@@ -44,7 +44,7 @@ public:
 
     Handle<C_Animator2D> animator2D;
     Handle<ReceiveAnim2dEvent> parent;
-    OrderedMap<std::string, Handle<Transform>> childDic;
+    Map<std::string, Handle<Transform>> childDic;  ///< The animator's children when it was set up.
     Handle<Transform> child;
     Handle<Transform> o_Sphere;
 

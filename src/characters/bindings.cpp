@@ -17,6 +17,7 @@ void describeSoundChannels(Registry& registry) {
     using Sounds = D_SoundManager;
     registry.component<Sounds>("D_SoundManager")
         .staticProperty<&Sounds::Instance>("Instance")
+        .readOnly<&Sounds::mBgAudioSource>("mBgAudioSource")
         .function<&Sounds::PlayBGAudio>("PlayBGAudio")
         .function<&Sounds::PlayAudioEffect>("PlayAudioEffect")
         .function<&Sounds::PlayAudioUI>("PlayAudioUI")

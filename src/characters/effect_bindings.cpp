@@ -49,7 +49,14 @@ void describeEffects(Registry& registry) {
         .field<&ParticlesEffectClip::m_rectTrans>("m_rectTrans")
         .stored<&ParticlesEffectClip::ddd>("ddd")
         .stored<&ParticlesEffectClip::fff>("fff")
-        .function<&ParticlesEffectClip::SetClipShader>("SetClipShader");
+        .constant("clipShaderFindPath", ParticlesEffectClip::clipShaderFindPath)
+        .constant("excludeShaderFindPath", ParticlesEffectClip::excludeShaderFindPath)
+        .readOnly<&ParticlesEffectClip::m_canvas>("m_canvas")
+        .readOnly<&ParticlesEffectClip::m_halfWidth>("m_halfWidth")
+        .readOnly<&ParticlesEffectClip::m_halfHeight>("m_halfHeight")
+        .readOnly<&ParticlesEffectClip::m_canvasScale>("m_canvasScale")
+        .function<&ParticlesEffectClip::SetClipShader>("SetClipShader")
+        .function<&ParticlesEffectClip::CalculateArea>("CalculateArea");
     registry.component<TrailRendererPosReset>("TrailRendererPosReset")
         .stored<&TrailRendererPosReset::trailRenderer>("trailRenderer");
 }

@@ -4,6 +4,7 @@
 #include "characters/receive_anima_event.h"
 #include "characters/shihua_effect.h"
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/transform.h"
 
@@ -56,9 +57,19 @@ void describePetrify(Registry& registry) {
 
 void describeModels(Registry& registry) {
     addStateBehaviours();
-    registry.component<ReceiveAnimaEvent>("ReceiveAnimaEvent");
+    registry.component<ReceiveAnimaEvent>("ReceiveAnimaEvent")
+        .function<&ReceiveAnimaEvent::MoveSoundFromAni>("MoveSoundFromAni")
+        .function<&ReceiveAnimaEvent::MoveSoundFromAni2>("MoveSoundFromAni2")
+        .function<&ReceiveAnimaEvent::MonsterDead>("MonsterDead")
+        .function<&ReceiveAnimaEvent::DeadEvent>("DeadEvent")
+        .function<&ReceiveAnimaEvent::AnimEffect>("AnimEffect");
     registry.component<CharacterShadow>("CharacterShadow")
-        .stored<&CharacterShadow::mShadowFadeParamsVec4>("mShadowFadeParamsVec4");
+        .stored<&CharacterShadow::mShadowFadeParamsVec4>("mShadowFadeParamsVec4")
+        .readOnly<&CharacterShadow::mCamera>("mCamera")
+        .readOnly<&CharacterShadow::mLight>("mLight")
+        .function<&CharacterShadow::searchAllRender>("searchAllRender")
+        .function<&CharacterShadow::UpdateShader>("UpdateShader")
+        .function<&CharacterShadow::S_GetBounds>("S_GetBounds");
     describePetrify(registry);
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// The warm-up has run.
     static inline bool inited = false;
+    /// The factory that `Instance` gives; none before the first use.
+    static inline Handle<ObjectFactory> mInstance;
 
     /// Made on first use, and again after a scene load has destroyed it.
     static Handle<ObjectFactory> Instance();
@@ -69,8 +71,6 @@ public:
     Handle<SceneObject> clickEffectGo;
 
 private:
-    static inline Handle<ObjectFactory> mInstance;
-
     void onCreate() override;
 
     Handle<Transform> spawnFrom(SpawnPool& source, const std::string& key, const PoolSettings& settings,

@@ -27,11 +27,17 @@ struct WithSettings {
     }
 };
 
+/// Scripts may look without making one.
+Handle<ObjectFactory> factoryIfMade() {
+    return ObjectFactory::mInstance;
+}
+
 void describeFactory(Registry& registry) {
     using Factory = ObjectFactory;
     registry.component<Factory>("ObjectFactory")
         .staticProperty<&Factory::Instance>("Instance")
         .staticProperty<&Factory::inited>("inited")
+        .staticProperty<&factoryIfMade>("mInstance")
         .constant("UIEffectKeyStartIndex", Factory::UIEffectKeyStartIndex)
         .property<&Factory::pool>("pool")
         .property<&Factory::modlePool>("modlePool")

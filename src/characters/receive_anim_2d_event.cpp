@@ -29,7 +29,7 @@ void ReceiveAnim2dEvent::onDestroy() {
 void ReceiveAnim2dEvent::readMappings() {
     for (const C_Event3& mapping : o_events) {
         if (mapping.o_name) {
-            dic.set(*mapping.o_name, mapping.o_value);
+            dic->set(*mapping.o_name, mapping.o_value);
         } else {
             Log::error(concat("错误...", "a clip mapping of ", name(), " has no name"));
         }
@@ -43,7 +43,7 @@ void ReceiveAnim2dEvent::onClip(const std::string& clipName, int state) {
         restoreSpeed();
         o_setPoint->S_SetPosi(clipName);
     }
-    const AniType* kind = dic.find(clipName);
+    const AniType* kind = dic->find(clipName);
     if (!kind || C_Animator2D::o_isEditor) {
         return;
     }

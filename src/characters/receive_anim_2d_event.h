@@ -32,7 +32,7 @@ public:
     List<C_Event3> o_events;
 
     Handle<C_Animator2D> animator2D;
-    OrderedMap<std::string, AniType> dic;
+    Map<std::string, AniType> dic;
     const std::shared_ptr<C_Anim2DSetPoint> o_setPoint;
     float speed = 0;  ///< The animator's, when the clip started.
 

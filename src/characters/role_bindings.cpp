@@ -134,7 +134,10 @@ void describeRoleEvents(Registry& registry) {
         .stored<&Receiver::o_shadowPoint>("o_shadowPoint")
         .stored<&Receiver::o_hitPoint>("o_hitPoint")
         .stored<&Receiver::o_events>("o_events")
-        .readOnly<&Receiver::animator2D>("animator2D");
+        .readOnly<&Receiver::animator2D>("animator2D")
+        .property<&Receiver::dic>("dic")
+        .readOnly<&Receiver::o_setPoint>("o_setPoint")
+        .property<&Receiver::speed>("speed");
 
     using Mapping = Receiver::C_Event3;
     registry.record<Mapping>("ReceiveAnim2dEvent.C_Event3")
@@ -145,11 +148,33 @@ void describeRoleEvents(Registry& registry) {
 }
 
 void describePreview(Registry& registry) {
-    registry.component<C_Animator2D_EditorShow>("C_Animator2D_EditorShow");
-    registry.statics<C_Anim2DSetPoint>("C_Anim2DSetPoint")
-        .staticProperty<&C_Anim2DSetPoint::o_showEditorPointName>("o_showEditorPointName")
-        .staticProperty<&C_Anim2DSetPoint::o_showEditorPointNameIndex>("o_showEditorPointNameIndex")
-        .staticProperty<&C_Anim2DSetPoint::o_showEditorPoint>("o_showEditorPoint");
+    registry.component<C_Animator2D_EditorShow>("C_Animator2D_EditorShow")
+        .readOnly<&C_Animator2D_EditorShow::animator2D>("animator2D");
+}
+
+void describeAnchors(Registry& registry) {
+    using Anchors = C_Anim2DSetPoint;
+    registry.object<Anchors>("C_Anim2DSetPoint")
+        .constant("e_EmissionPoint3", Anchors::e_EmissionPoint3)
+        .constant("e_HitPoint", Anchors::e_HitPoint)
+        .constant("e_HeadPoint", Anchors::e_HeadPoint)
+        .constant("e_Mask", Anchors::e_Mask)
+        .constant("e_NamePoint", Anchors::e_NamePoint)
+        .constant("a_idle", Anchors::a_idle)
+        .constant("a_Speed", Anchors::a_Speed)
+        .constant("a_Skill0", Anchors::a_Skill0)
+        .constant("a_hit", Anchors::a_hit)
+        .constant("a_Dead", Anchors::a_Dead)
+        .staticProperty<&Anchors::o_showEditorPointName>("o_showEditorPointName")
+        .staticProperty<&Anchors::o_showEditorPointNameIndex>("o_showEditorPointNameIndex")
+        .staticProperty<&Anchors::o_lastShowEditorPointName>("o_lastShowEditorPointName")
+        .staticProperty<&Anchors::o_showEditorPoint>("o_showEditorPoint")
+        .readOnly<&Anchors::animator2D>("animator2D")
+        .readOnly<&Anchors::parent>("parent")
+        .property<&Anchors::childDic>("childDic")
+        .readOnly<&Anchors::child>("child")
+        .readOnly<&Anchors::o_Sphere>("o_Sphere")
+        .function<&Anchors::S_SetPosi>("S_SetPosi");
 }
 
 }  // namespace
@@ -162,6 +187,7 @@ void describeRoles(Registry& registry) {
     describeRoleData(registry);
     describeRoleEvents(registry);
     describePreview(registry);
+    describeAnchors(registry);
 }
 
 }  // namespace hollin

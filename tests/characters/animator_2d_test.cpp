@@ -206,6 +206,16 @@ TEST_F(Animator2D, AnchorsFollowTheClipAndTheDirection) {
     destroyNow(role->sceneObject().find("EmissionPoint3"));
     role->SetInteger("Skill0", 1);
     EXPECT_THAT(log.errors(), ElementsAre("没用找到模型....Role(Clone)....EmissionPoint3.....(4.00, 5.00)"));
+
+    script.run(R"(
+        local receiver = role:GetComponent(ReceiveAnim2dEvent)
+        assert(receiver.dic["skill0"] == AniType.Skill and receiver.dic["hit"] == nil)
+        local anchors = receiver.o_setPoint
+        assert(anchors.parent == receiver and anchors.childDic[C_Anim2DSetPoint.e_HitPoint] == role.transform:Find("HitPoint"))
+        role.transform:Find("HitPoint").localPosition = Vector3.zero
+        anchors:S_SetPosi(C_Anim2DSetPoint.a_hit)
+        expect(role.transform:Find("HitPoint").localPosition, Vector3.New(1.5, 1, 0))
+    )");
 }
 
 TEST_F(Animator2D, ThePreviewPlaysTheClickedClipAndMovesTheEditedAnchor) {

@@ -47,6 +47,11 @@ TEST_F(Model, TwoOnOneControllerEachGetTheirOwnEvents) {
         frames(4)
         expect(heard(), "a:1110/2 b:1111/5 b:1110/0 a:1111/2 a:1110/0")
         expect(a:GetInteger("Idle"), 0)
+
+        local clipEvents = a:GetComponent(ReceiveAnimaEvent)
+        clipEvents:AnimEffect("火,2")
+        clipEvents:MoveSoundFromAni2()
+        expect(heard(), "a:1211/火,2 a:1209")
     )");
 }
 

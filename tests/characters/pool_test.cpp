@@ -31,6 +31,7 @@ TEST_F(EffectPools, ACleanStartFindsTheBuiltInTemplates) {
     Script script;
     script.run(R"(
         local factory = ObjectFactory.Instance
+        expect(ObjectFactory.mInstance, factory)
         factory:StartCoroutine(factory:init())
         frames(3)
         assert(ObjectFactory.inited)
