@@ -17,7 +17,8 @@ class TextAsset;
 /// Plays a 2D role: shows one frame image after another on a child quad, in the direction that a heading object
 /// faces. It runs on game time, and has no update of its own: `C_2dRoleMono` steps all animators.
 ///
-/// A listener may request a clip or destroy the role. Every clip that was told as started is told as ended once.
+/// A listener may request a clip or destroy the role. Every clip that was told as started is told as ended once,
+/// unless the role is enabled again first: enabling forgets the clip without a word and starts "idle".
 class C_Animator2D final : public Component {
 public:
     /// Gets a clip's name, and a `ClipState` or a direction.
