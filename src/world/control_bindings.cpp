@@ -40,12 +40,16 @@ void describeStick(Registry& registry) {
         .field<&Joystick2D::mTrans>("mTrans")
         .field<&Joystick2D::MoveMaxDistance>("MoveMaxDistance")
         .field<&Joystick2D::ActiveMoveDistance>("ActiveMoveDistance")
+        .stored<&Joystick2D::isDyna>("isDyna")
         .readOnly<&Joystick2D::MovePosiNorm>("MovePosiNorm");
     describeUnnamed<StickMover, Component>("StickMover")
         .field<&StickMover::_mjoystack>("_mjoystack")
         .field<&StickMover::speed>("speed")
         .field<&StickMover::m_moveSpeed>("m_moveSpeed");
-    registry.component<PlayerMoveMgr2, StickMover>("PlayerMoveMgr2");
+    registry.component<PlayerMoveMgr2, StickMover>("PlayerMoveMgr2")
+        .stored<&PlayerMoveMgr2::isStand>("isStand")
+        .stored<&PlayerMoveMgr2::mapBoxsize>("mapBoxsize")
+        .stored<&PlayerMoveMgr2::startvalue>("startvalue");
     registry.component<MoveCtrl, StickMover>("MoveCtrl")
         .field<&MoveCtrl::mapBoxsize>("mapBoxsize")
         .field<&MoveCtrl::mapCamera>("mapCamera");
@@ -70,7 +74,10 @@ void describeThirdCamera(Registry& registry) {
         .stored<&ThirdCamera::rateX>("rateX")
         .stored<&ThirdCamera::rateY>("rateY")
         .stored<&ThirdCamera::rateZ>("rateZ")
-        .stored<&ThirdCamera::rateW>("rateW");
+        .stored<&ThirdCamera::rateW>("rateW")
+        .stored<&ThirdCamera::shakeTime>("shakeTime")
+        .stored<&ThirdCamera::shakeIntensity>("shakeIntensity")
+        .stored<&ThirdCamera::timer>("timer");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "core/event_trigger_listener.h"
+#include "engine/assets/template_loader.h"
 #include "engine/host/clock.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "support/helpers.h"
 #include "support/script.h"
@@ -86,6 +88,18 @@ TEST(Joystick2D, DrivesAMoverUntilItIsLetGo) {
     EXPECT_TRUE(mover->isUseKeboard);
     EXPECT_THAT(rig->transform().position(), IsNear(Vector3{0, 8, 0}));
     EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST(Joystick2D, LoadsWithEveryAuthoredSettingOfTheStickTheMoversAndTheCamera) {
+    const Handle<SceneObject> rig = instantiate(*loadTemplate("rig.prefab", R"({"name": "Rig", "components": [
+        { "type": "Joystick2D", "MoveMaxDistance": 30, "isDyna": false },
+        { "type": "PlayerMoveMgr2", "speed": 0.5, "isStand": false, "mapBoxsize": 7, "startvalue": 0.5 },
+        { "type": "MoveCtrl", "mapBoxsize": 8 },
+        { "type": "ThirdCamera", "shakeTime": 0.3, "shakeIntensity": 4, "timer": 2, "rateX": 1 } ] })"));
+    EXPECT_EQ(rig->getComponent<Joystick2D>()->MoveMaxDistance, 30);
+    EXPECT_EQ(rig->getComponent<PlayerMoveMgr2>()->mapBoxsize, 7);
+    EXPECT_EQ(rig->getComponent<MoveCtrl>()->mapBoxsize, 8);
+    EXPECT_EQ(rig->getComponent<ThirdCamera>()->shakeIntensity, 4);
 }
 
 class FollowCamera : public testing::Test {

@@ -23,6 +23,7 @@ public:
     Handle<Transform> mTrans;  ///< The knob.
     float MoveMaxDistance = 40;
     float ActiveMoveDistance = 1;
+    bool isDyna = true;  ///< Authored; the stick behaves the same either way.
 
     /// The knob's offset as (x, 0, y), not normalised; zero within `ActiveMoveDistance`.
     Vector3 MovePosiNorm;

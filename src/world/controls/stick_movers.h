@@ -52,6 +52,11 @@ public:
     Vector3 targetPos;
     float startZ = 0;
 
+    // Authored with the mover; it moves the same whatever they hold.
+    bool isStand = true;
+    float mapBoxsize = 6.6f;
+    float startvalue = 0.8f;
+
 private:
     static constexpr int footstepSound = 7;
 

@@ -47,6 +47,11 @@ public:
     bool act = true;
     bool shaking = false;
 
+    // Authored with the camera; a shake takes its strength and length from its type instead.
+    float shakeTime = 0.15f;
+    float shakeIntensity = 2;
+    float timer = 1;
+
     /// How strongly a shake changes each component of the rotation.
     float rateX = 2;
     float rateY = 0;
