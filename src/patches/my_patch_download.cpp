@@ -47,6 +47,8 @@ PatchOutcome MyPatch::applyHead(const Fetched& fetched) {
     try {
         head = PackageHead::read(fetched.reply.data, password);
     } catch (const HeadError& error) {
+        // A head that cannot be used still gives the package its version, the one that the message names.
+        version = error.version;
         return {error.status, concat(error.what(), ",", fetched.url, ", status=", error.status)};
     }
     LoadVersion();

@@ -63,8 +63,8 @@ void readEncrypted(const Bytes& blob, const std::string& password, PackageHead& 
 
 }  // namespace
 
-HeadError::HeadError(int failure, int version)
-    : FormatError(concat(reasonOf(failure), "：version=", version)), status(failure) {}
+HeadError::HeadError(int failure, int shownVersion)
+    : FormatError(concat(reasonOf(failure), "：version=", shownVersion)), status(failure), version(shownVersion) {}
 
 PackageHead PackageHead::read(const Bytes& beginning, const std::string& password) {
     PackageHead head;

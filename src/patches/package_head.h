@@ -17,6 +17,7 @@ public:
     HeadError(int status, int version);
 
     int status;
+    int version;  ///< The version that the head shows, which the message names too.
 };
 
 /// The beginning of a package's packed file, which says where the rest lies.

@@ -1,0 +1,90 @@
+#include "base/files.h"
+#include "core/game_config.h"
+#include "patches/my_patch.h"
+#include "patches/my_patch_manager.h"
+#include "support/helpers.h"
+#include "support/main_object.h"
+
+namespace hollin {
+namespace {
+
+using Manager = MyPatchManager;
+
+std::string serverFolder() {
+    return scratchPath("server/");
+}
+
+int checked(MyPatch& patch) {
+    GameMain::instance->startRoutine(patch.CheckUpdate2());
+    runFramesUntil([&] { return patch.updateStatus != 0; });
+    return patch.updateStatus;
+}
+
+TEST(MyPatch, AHeadThatCannotBeUsedNamesItsVersionAndGivesItToThePackage) {
+    addRoutineHost();
+    const struct {
+        const char* hex;
+        const char* password;
+        int status;
+        int version;
+        const char* message;
+    } cases[] = {
+        {"01 00000002 6162", "", -12, 1, "补丁包需要密码：version=1,"},
+        {"01 00000002 6162", "sesame", -13, 1, "补丁包密码错误：version=1,"},
+        {"02", "", -14, 2, "补丁包版本不匹配：version=2,"},
+        {"00000002 0007", "", -11, 7, "补丁包版本不匹配：version=7,"},
+        {"00000009 00", "", -14, 0, "补丁包版本不匹配：version=0,"},
+    };
+    for (const auto& c : cases) {
+        const std::string packed = concat(serverFolder(), "p/", GameConfig::Platform(), ".unz");
+        replaceFile(packed, fromHex(c.hex));
+        const auto patch = std::make_shared<MyPatch>("p");
+        patch->downloadUrl_1 = "file://" + serverFolder();
+        patch->password = c.password;
+        patch->version = 5;
+        EXPECT_EQ(checked(*patch), c.status) << c.hex;
+        EXPECT_EQ(patch->version, c.version) << c.hex;
+        EXPECT_EQ(patch->errorMsg, concat(c.message, "file://", packed, ", status=", c.status));
+    }
+}
+
+TEST(MyPatchManager, ListLinesGivePasswordsAndServersAndKeepTheResidentPackageLast) {
+    addRoutineHost();
+    Manager::downloadUrl_1 = "file://one";
+    Manager::downloadUrl_2 = "file://two/";
+    Manager::CheckUpdate("kept,old\ngone\nresident");
+    const std::shared_ptr<MyPatch> kept = Manager::GetMyPatch("kept");
+    const std::shared_ptr<MyPatch> gone = Manager::GetMyPatch("gone");
+    Manager::loggerName = "resident";
+
+    Manager::CheckUpdate(
+        "kept\n,nameless\nlocked,key\nthree,key,file://three\nfour,key,file://three/,file://four\n"
+        "five,key,a,b,c\nkept,again\nresident,other");
+    const struct {
+        const char* name;
+        const char* password;
+        const char* primary;
+        const char* secondary;
+    } expected[] = {
+        {"kept", "old", "file://one/", "file://two/"},      {"locked", "key", "file://one/", "file://two/"},
+        {"three", "key", "file://three/", "file://three/"}, {"four", "key", "file://three/", "file://four/"},
+        {"five", "key", "file://one/", "file://two/"},      {"resident", "", "file://one/", "file://two/"},
+    };
+    const Array<std::shared_ptr<MyPatch>> patches = Manager::GetAllMyPatchs();
+    ASSERT_EQ(patches.size(), std::size(expected));
+    for (int index = 0; index < patches.size(); ++index) {
+        const MyPatch& patch = *patches[index];
+        const auto& e = expected[index];
+        EXPECT_EQ(patch.patchName, e.name);
+        EXPECT_EQ(patch.password, e.password) << e.name;
+        EXPECT_EQ(patch.downloadUrl_1, e.primary) << e.name;
+        EXPECT_EQ(patch.downloadUrl_2, e.secondary) << e.name;
+    }
+    EXPECT_EQ(patches[0], kept);
+    EXPECT_EQ(patches[5]->updateStatus, 1000);
+    EXPECT_EQ(Manager::GetMyPatch("gone"), nullptr);
+    EXPECT_NE(gone, nullptr);
+}
+
+}  // namespace
+}  // namespace hollin
