@@ -41,10 +41,12 @@ void MyAnimator::Play(bool isUILayer) {
         image->setSprite(first.sprite());
         place(size, scale, offset);
     } else if (sr) {
-        // A sprite's pivot is its lower left corner, so centring it takes half its size.
+        // A sprite's pivot is its lower left corner, so centring it takes half its size, in pixels on the UI layer
+        // and in units elsewhere. Keep the order of the terms: a float result depends on it.
         sr->sprite = first.sprite();
-        const float unit = isUILayer ? 1 : Sprite::usualPixelsPerUnit;
-        place(size, Sprite::usualPixelsPerUnit / unit * scale, offset - size / (2 * unit) * scale);
+        const Vector2 corner = isUILayer ? Vector2{offset.x - size.x * 0.5f * scale, offset.y - scale * size.y * 0.5f}
+                                         : Vector2{offset.x - size.x / 200 * scale, offset.y - scale * size.y / 200};
+        place(size, isUILayer ? Sprite::usualPixelsPerUnit * scale : scale, corner);
     }
 }
 
