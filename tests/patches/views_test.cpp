@@ -1,9 +1,11 @@
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "patches/assign_texture.h"
+#include "patches/atlas_qv.h"
 #include "patches/const_height.h"
 #include "patches/gl_texture.h"
 #include "patches/shelf_packer.h"
@@ -30,6 +32,24 @@ TEST(ShelfPacker, OpensARowOrAPageWhenTheSpacingWouldReachTheEdge) {
         EXPECT_EQ(place.block, c.block) << c.block.width << "x" << c.block.height;
         EXPECT_EQ(place.opensPage, c.opensPage);
     }
+}
+
+TEST(AtlasQV, HandsOutOneSpriteForEachNameAndDestroysThemWithItself) {
+    const auto atlas = std::make_shared<SpriteAtlas>();
+    const std::shared_ptr<Sprite> star = Sprite::ofWhole(solidTexture(colors::red));
+    star->setName("star");
+    atlas->add(star);
+    AtlasQV cache(atlas);
+    const std::shared_ptr<Sprite> first = cache.getSprite("star");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.getSprite("star"), first);
+    EXPECT_NE(atlas->getSprite("star"), first);
+    EXPECT_EQ(cache.getSprite("moon"), nullptr);
+
+    cache.destory();
+    EXPECT_FALSE(isPresent(first));
+    EXPECT_TRUE(isPresent(star));
+    EXPECT_EQ(cache.getSprite("star"), nullptr);
 }
 
 TEST(AssignTexture, CoversTheRootInThePicturesProportions) {
