@@ -1,11 +1,14 @@
 #include "base/files.h"
+#include "base/format.h"
 #include "core/game_config.h"
+#include "core/game_main.h"
 #include "data/lzma.h"
 #include "data/package_file.h"
 #include "data/zip_writer.h"
 #include "engine/host/application.h"
 #include "resources/asset_bundle_manager.h"
 #include "resources/asset_file_manager.h"
+#include "resources/package_folder.h"
 #include "resources/resource_manager.h"
 #include "support/game_files.h"
 #include "support/script.h"
@@ -143,6 +146,23 @@ TEST_F(ScriptExtraction, AnExtractionThatFailsHalfWayLeavesNoMarker) {
     shipPackage("two", {"clash", "clash/b.lua"});
     extract(false);
     EXPECT_FALSE(fileExists(cached("luaversion")));
+}
+
+TEST_F(ScriptExtraction, TheFramesGoOnWhileAPackageIsWritten) {
+    const auto package = std::make_shared<PackageFile>();
+    for (int index = 0; index < 25; ++index) {
+        package->AddFile(concat("s", index, ".lua"), bytesOf("x"));
+    }
+    const std::string folder = cached("LuaScripts/");
+    bool rebuilt = false;
+    GameMain::instance->startRoutine(rebuildFolder(folder, package, rebuilt));
+    std::vector<std::size_t> writtenBeforeEachFrame;
+    for (int frame = 0; frame < 10 && !rebuilt; ++frame) {
+        writtenBeforeEachFrame.push_back(listFiles(folder).size());
+        runFrames(1);
+    }
+    EXPECT_THAT(writtenBeforeEachFrame, ElementsAre(1, 11, 21));
+    EXPECT_EQ(listFiles(folder).size(), 25);
 }
 
 TEST_F(ScriptExtraction, ScriptsGetAPackageOrNothing) {
