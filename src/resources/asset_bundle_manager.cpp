@@ -226,15 +226,26 @@ void AssetBundleManager::S_ReplaceMesh(Handle<Object> object) {
         return;
     }
     for (const auto& filter : root->getComponentsInChildren<MeshFilter>()) {
-        filter->setSharedMesh(primitiveMesh(PrimitiveType::Cube));
+        filter->setSharedMesh(o_mesh());
     }
     for (const auto& renderer : root->getComponentsInChildren<MeshRenderer>()) {
-        renderer->setSharedMaterial(Material::meshDefault());
+        renderer->setSharedMaterial(material());
     }
     for (const auto& renderer : root->getComponentsInChildren<SkinnedMeshRenderer>()) {
-        renderer->sharedMesh = primitiveMesh(PrimitiveType::Cube);
-        renderer->setSharedMaterial(Material::meshDefault());
+        renderer->sharedMesh = o_mesh();
+        renderer->setSharedMaterial(material());
     }
+}
+
+const std::shared_ptr<Mesh>& AssetBundleManager::o_mesh() {
+    if (!isPresent(_mesh)) {
+        _mesh = primitiveMesh(PrimitiveType::Cube);
+    }
+    return _mesh;
+}
+
+const std::shared_ptr<Material>& AssetBundleManager::material() {
+    return Material::kept(_material, "Diffuse");
 }
 
 void AssetBundleManager::S_ReplaceEffect(Handle<Object> object) {

@@ -13,9 +13,11 @@
 
 namespace hollin {
 
-class Bundle;
-class PackageFile;
 class AsyncOperation;
+class Bundle;
+class Material;
+class Mesh;
+class PackageFile;
 
 /// A loaded bundle with what is needed to unload it by use or age. The manager itself unloads only by name.
 struct AssetBundleSlot {
@@ -104,6 +106,11 @@ public:
 
     /// Shows what a model costs to draw, by putting plain cubes in its place.
     static void S_ReplaceMesh(Handle<Object> object);
+
+    /// What the cubes are made of, each made on first use. The material is their own, so that what is done to it
+    /// leaves every other model as it is.
+    static const std::shared_ptr<Mesh>& o_mesh();
+    static const std::shared_ptr<Material>& material();
     /// The same for effects, by switching off what is animated or emits particles.
     static void S_ReplaceEffect(Handle<Object> object);
 
@@ -128,6 +135,9 @@ public:
     static Routine LoadPackageFile(std::string path, std::shared_ptr<PackageFile> package, LuaFunction function);
 
 private:
+    static inline std::shared_ptr<Mesh> _mesh;
+    static inline std::shared_ptr<Material> _material;
+
     static Routine reloadDepends(bool& loaded);
     static void unloadBundle(const std::string& bundleName, bool unloadAllLoadedObjects);
 };

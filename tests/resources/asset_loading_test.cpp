@@ -2,8 +2,10 @@
 #include "core/game_config.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/scene.h"
 #include "resources/asset_bundle_manager.h"
@@ -193,6 +195,12 @@ TEST_F(AssetLoading, CubesReplaceEveryModelButThoseNamed3d) {
         const auto expected = name == std::string("tree") ? PrimitiveType::Cube : PrimitiveType::Sphere;
         EXPECT_EQ(model->getComponent<MeshFilter>()->sharedMesh(), primitiveMesh(expected));
     }
+    // The cubes share a material of their own, so that changing it changes no other model.
+    const auto cube = createPrimitive(PrimitiveType::Sphere);
+    Manager::S_ReplaceMesh(cube);
+    EXPECT_EQ(cube->getComponent<MeshRenderer>()->sharedMaterial(), Manager::material());
+    EXPECT_NE(Manager::material(), Material::meshDefault());
+    EXPECT_EQ(Manager::material()->shader()->name(), "Diffuse");
 }
 
 TEST_F(AssetLoading, ASceneLeavesNoBundleBehind) {
