@@ -7,6 +7,29 @@
 namespace hollin {
 namespace {
 
+using Scope = SceneObject::Scope;
+
+/// The component of the class that the script names, on the object at `subnode` below `object`.
+Component* componentBelow(Handle<SceneObject> object, std::string_view subnode, const TypeInfo& type) {
+    const Handle<SceneObject> found = object ? object->find(subnode) : nullptr;
+    return found ? found->findFirst(type.isInstance, Scope::Self, Inactive::Include) : nullptr;
+}
+
+/// Replaces the object's components of the class that the script names by a new one.
+Handle<Component> replaceComponents(Handle<SceneObject> object, const TypeInfo& type) {
+    if (!object) {
+        return nullptr;
+    }
+    // Checked first, so that a class which cannot be added, such as a base class, takes nothing away.
+    if (!type.create) {
+        throw ArgumentError(type.name + " cannot be added to a scene object");
+    }
+    for (Component* old : object->findAll(type.isInstance, Scope::Self, Inactive::Include)) {
+        destroy(old);
+    }
+    return object->addComponent(type);
+}
+
 void describeTexts(ClassBuilder<Util> type) {
     type.function<overload<std::string_view>(&Util::md5)>("md5")
         .function<[](Bytes data) { return Util::md5(data); }>("md5")
@@ -76,6 +99,21 @@ void describeHierarchy(ClassBuilder<Util> type) {
         .function<&Util::ChangeTagWithChildren>("ChangeTagWithChildren");
 }
 
+/// The scripts name the class of the component by its class table.
+void describeComponentsByType(ClassBuilder<Util> type) {
+    type.function<&componentBelow>("Get")
+        .function<[](Handle<Transform> node, std::string_view subnode, const TypeInfo& type) {
+            return componentBelow(node ? &node->sceneObject() : nullptr, subnode, type);
+        }>("Get")
+        .function<[](Component& component, std::string_view subnode, const TypeInfo& type) {
+            return componentBelow(&component.sceneObject(), subnode, type);
+        }>("Get")
+        .function<&replaceComponents>("Add")
+        .function<[](Handle<Transform> node, const TypeInfo& type) {
+            return replaceComponents(node ? &node->sceneObject() : nullptr, type);
+        }>("Add");
+}
+
 void describeGeometry(ClassBuilder<Util> type) {
     type.staticProperty<&Util::Vector2_Null>("Vector2_Null")
         .function<&Util::GetVerticalPosOnLine>("GetVerticalPosOnLine")
@@ -105,6 +143,7 @@ void describeUtil(Registry& registry) {
     describeTexts(type);
     describeStorage(type);
     describeHierarchy(type);
+    describeComponentsByType(type);
     describeGeometry(type);
     type.function<&Util::CreateLink>("CreateLink")
         .function<&Util::TextGUIButtonClickEffect>("TextGUIButtonClickEffect");

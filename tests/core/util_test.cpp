@@ -147,6 +147,24 @@ TEST(Util, GetsAndReplacesComponentsByType) {
     EXPECT_EQ(Util::Get<CSUIBase>(Handle(&root->transform()), "child"), added);
     EXPECT_FALSE(Util::Get<CSUIBase>(*added, "child"));
     EXPECT_FALSE(Util::Get<CSUIBase>(Handle<Transform>(), "child"));
+
+    Script script;
+    script.set("root", root);
+    script.run(R"(
+        local child = Util.Child(root, "child")
+        local added = Util.Add(child.transform, CSLuaComponent)
+        expect(Util.Add(nil, CSLuaComponent), nil)
+        fails("cannot be added", Util.Add, child, LuaCS)
+        fails("cannot be added", Util.Add, child, QuarlEngine.Component)
+        frames(1)
+        expect(child:GetComponents(CSLuaComponent).Length, 1)
+        for _, from in ipairs({ root, root.transform, root:GetComponent(QuarlEngine.Transform) }) do
+            expect(Util.Get(from, "child", CSLuaComponent), added)
+        end
+        expect(Util.Get(root, "child", CSUIBase), nil)
+        expect(Util.Get(root, "none", CSLuaComponent), nil)
+        expect(Util.Get(nil, "child", CSLuaComponent), nil)
+    )");
 }
 
 TEST(UtilTime, ConvertsThroughTheLocalZone) {
