@@ -21,6 +21,7 @@ void CSLuaComponent::bind() {
         indexArguments();
     }
     awakeDone = true;
+    isDestroyed = false;
     if (luaScript.empty()) {
         luaScript = std::exchange(PreLuaScript, std::nullopt).value_or("");
     }
@@ -81,7 +82,9 @@ void CSLuaComponent::onDisable() {
 }
 
 void CSLuaComponent::onDestroy() {
-    isDestroyed = true;
+    if (std::exchange(isDestroyed, true)) {
+        return;
+    }
     try {
         forward(LuaScriptMgr::LuaComponentOnDestroy);
     } catch (const std::exception& error) {
