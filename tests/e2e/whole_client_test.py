@@ -5,6 +5,7 @@ import socket
 import subprocess
 import unittest
 from pathlib import Path
+from urllib.parse import parse_qs, urlsplit
 
 from e2e import formats
 from e2e.client import STATISTICS_PORT, TIME_LIMIT, ClientTest, Run, binary
@@ -50,16 +51,18 @@ class WholeClient(ClientTest):
         return self.enterContext(socket.create_server((host, port))).getsockname()[1]
 
     def test_starts_in_order_and_without_an_error_on_each_platform(self):
-        lookup = ({}, [], "getchannel byip channelcode = 7", "7", ["/api", "/ccclient", "/hit"])
+        # The install report goes out before a channel lookup, and waits for the attribution SDK's channel.
+        lookup = ({}, [], "getchannel byip channelcode = 7", "7", ["/api", "/ccclient", "/hit"], [])
         attribution = (
             {"juliangSdk_appid": "1234"},
             ["--java-classpath", binary("java")],
             "SDKMgr JuliangChannel info ==ad-7",
             "ad-7",
             ["/api", "/hit"],
+            ["ad-7"],
         )
         for platform, way in [("windows", lookup), ("ios", lookup), ("android", attribution)]:
-            config, options, channel_line, channel, reports = way
+            config, options, channel_line, channel, reports, reported_channel = way
             with self.subTest(platform):
                 app = self.new_app(platform)
                 statistics = self.enterContext(StopsTheClient(app, STATISTICS_PORT, "/", len(reports)))
@@ -76,6 +79,8 @@ class WholeClient(ClientTest):
                 marks += ["加载成功", f"entry on channel {channel}\n"]
                 self.assertRegex(run.log, "(?s)" + ".*".join(map(re.escape, marks)))
                 self.assertEqual(sorted(target.split("?")[0] for target in statistics.targets), reports)
+                install = next(target for target in statistics.targets if target.startswith("/hit"))
+                self.assertEqual(parse_qs(urlsplit(install).query).get("channel", []), reported_channel)
                 self.assertEqual(run.errors, [])
                 self.assertEqual(client_log.take_targets(), [])
 
