@@ -4,7 +4,6 @@
 #include "engine/render/texture_2d.h"
 #include "engine/scene/scene_object.h"
 #include "world/map_create_mgr.h"
-#include "world/map_desc.h"
 #include "world/navigation/g_map_data.h"
 #include "world/view/map_planes.h"
 
@@ -56,9 +55,6 @@ void describeShownMap(ClassBuilder<View> type) {
 void describePacks(ClassBuilder<View> type) {
     type.staticProperty<&View::resURL>("resURL")
         .staticProperty<&View::resURL2>("resURL2")
-        .staticProperty<&View::mapdataPath>("mapdataPath")
-        .staticProperty<&View::mapdataPathCustom>("mapdataPathCustom")
-        .staticProperty<&View::sysMapNameDic>("sysMapNameDic")
         .property<&View::custommappath>("custommappath")
         .property<&View::updateStatus>("updateStatus")
         .property<&View::errorMsg>("errorMsg")
@@ -78,20 +74,11 @@ void describeMapView(Registry& registry) {
         .property<&MapBlock::col>("col")
         .property<&MapBlock::row>("row")
         .property<&MapBlock::lastUsedTime>("lastUsedTime");
-    registry.object<MapDesc>("MapDesc")
-        .constructor<>()
-        .constructor<int, int>()
-        .property<&MapDesc::startPos>("startPos")
-        .property<&MapDesc::len>("len")
-        .property<&MapDesc::resUrl>("resUrl")
-        .property<&MapDesc::platform>("platform")
-        .property<&MapDesc::gvCreater>("gvCreater");
     registry.component<Map_multiTexAB3>("Map_multiTexAB3");
     registry.component<Map_multiTexAB4>("Map_multiTexAB4");
 
-    const ClassBuilder<View> view = registry.component<View>("MapCreateMgr")
-                                        .staticProperty<[] { return View::mInstance; }>("Instance")
-                                        .staticProperty<[] { return View::mInstance; }>("mInstance");
+    const ClassBuilder<View> view =
+        registry.component<View>("MapCreateMgr").staticProperty<[] { return View::mInstance; }>("Instance");
     describeCameras(view);
     describeShownMap(view);
     describePacks(view);

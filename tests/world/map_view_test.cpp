@@ -304,19 +304,6 @@ TEST_F(MapView, NoNameLeadsOutOfTheCache) {
     EXPECT_THAT(server.takeTargets(), IsEmpty());
 }
 
-TEST_F(MapView, ScriptsReadAndExtendTheTableOfSystemMaps) {
-    install("town", walkMapAround(2, 2));
-    client.run(R"(
-        expect(MapCreateMgr.mInstance, view)
-        expect(MapCreateMgr.mapdataPath .. MapCreateMgr.mapdataPathCustom, "maps/mapscustom/")
-        local town = MapCreateMgr.sysMapNameDic.town
-        expect(town.startPos, 0)
-        MapCreateMgr.sysMapNameDic.copy = MapDesc.New(town.startPos, town.len)
-        expect(view:isSysMap("copy"), true)
-        expect(view:getMapData("copy").Length, town.len)
-    )");
-}
-
 TEST_F(MapView, AnUnknownMapIsEndlessAndADamagedOneFails) {
     const LogRecorder log;
     GMapData::superMap()->blackBlocks = {7};
