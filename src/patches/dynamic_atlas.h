@@ -53,6 +53,10 @@ public:
 
     void SaveVersion();
 
+    /// Takes the served icon list, LZMA-wrapped or not: the hashes of the names that the server holds, then a name and
+    /// MD5 for each icon. Deletes the cached icons whose MD5 differs. A malformed list throws and changes nothing.
+    PatchOutcome applyList(const Bytes& body);
+
     ServerUrl downloadUrl_1;
     ServerUrl downloadUrl_2;
     int updateStatus = PatchStatus::Running;
@@ -90,7 +94,6 @@ private:
     void cache(const std::string& name, const Bytes& file);
     void forget(const std::string& name);
     Routine CheckUpdate2();
-    PatchOutcome applyList(const Bytes& body);
     std::string fileOf(const std::string& name) const;
     std::string recordFile() const;
     VersionTable& versions();

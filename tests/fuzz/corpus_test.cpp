@@ -23,7 +23,9 @@ TEST_P(FuzzCorpus, SeedsAreAcceptedAndFindingsSurvived) {
         SCOPED_TRACE(name);
         const Bytes input = readFile(joinPath(folder, name));
         if (name.starts_with("seed")) {
+            const LogRecorder log;
             EXPECT_EQ(errorOf([&] { GetParam().read(input); }), "no error");
+            EXPECT_THAT(log.errors(), IsEmpty());
         } else {
             GetParam().run(input);
         }

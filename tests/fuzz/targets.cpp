@@ -1,11 +1,15 @@
 #include "fuzz/targets.h"
 
+#include "base/files.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "core/game_config.h"
 #include "core/script_chunk.h"
 #include "data/frame_codec.h"
 #include "data/jsontext.h"
 #include "data/package_file.h"
+#include "data/tcp_link.h"
+#include "data/ua_connection.h"
 #include "data/ua_segment.h"
 #include "data/zip_reader.h"
 #include "engine/assets/bundle.h"
@@ -15,9 +19,14 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene.h"
 #include "patches/atlas_page.h"
+#include "patches/dynamic_atlas.h"
 #include "patches/my_atlas.h"
+#include "patches/my_patch.h"
+#include "patches/my_patch_manager.h"
 #include "patches/package_head.h"
 #include "patches/text_record.h"
+#include "resources/asset_bundle_updator.h"
+#include "resources/asset_file_manager.h"
 #include "resources/dependency_table.h"
 #include "resources/served_data.h"
 #include "resources/version_record.h"
@@ -60,6 +69,64 @@ void readFrames(const Bytes& input) {
     }
 }
 
+/// A game server that sends each connection the bytes it is given, and then closes.
+class ReplayingServer final : public TcpLink::Listener, public std::enable_shared_from_this<ReplayingServer> {
+public:
+    int port() {
+        if (!server_) {
+            server_ = TcpServer::open("127.0.0.1", 0, [this](std::shared_ptr<TcpLink> link) {
+                const std::lock_guard lock(mutex_);
+                link->send(std::vector(reply_.begin(), reply_.end()));
+                link->close();
+                return weak_from_this();
+            });
+        }
+        return server_->port();
+    }
+
+    void setReply(ByteView reply) {
+        const std::lock_guard lock(mutex_);
+        reply_.assign(reply.begin(), reply.end());
+    }
+
+private:
+    void onConnected(TcpLink&) override {}
+    void onConnectFailed(TcpLink&) override {}
+    void onReceived(TcpLink&, ByteView) override {}
+    void onEnded(TcpLink&) override {}
+    void onFailed(TcpLink&, TcpLink::Operation, const std::string&) override {}
+
+    std::mutex mutex_;
+    std::vector<std::uint8_t> reply_;
+    std::shared_ptr<TcpServer> server_;
+};
+
+/// The first byte turns masking on; the rest is what the server sends, session keys and batches included. A script's
+/// message waits for the key, and leaves when it arrives.
+void readConnection(const Bytes& input) {
+    static const auto server = std::make_shared<ReplayingServer>();
+    const bool isMasked = input[0] & 1;
+    server->setReply(ByteView(input).subspan(1));
+    const auto connection = std::make_shared<UAConnection>();
+    connection->connect(concat("socket://127.0.0.1:", server->port(), isMasked ? "#" : ""));
+    runFramesUntil([&] {
+        const int event = connection->getNextEvent();
+        if (event == UAConnection::EVENT_CONNECT_SUCC) {
+            UASegment waiting(1);
+            waiting.writeString("waiting");
+            connection->sendRequest(waiting);
+        }
+        return event == UAConnection::EVENT_CONNECT_FAILED || event == UAConnection::EVENT_DISCONNECTED;
+    });
+    while (const std::shared_ptr<UASegment> message = connection->getNextPacket()) {
+        try {
+            readFields(*message);
+        } catch (const Error&) {
+        }
+    }
+    UAConnection::setLastConn(nullptr);
+}
+
 void readPackage(const Bytes& input) {
     PackageFile package;
     package.Load(unwrapped(input, "package"));
@@ -85,6 +152,35 @@ void readList(const Bytes& input) {
     };
     const auto reader = readers[input[0] % std::size(readers)];
     reader(copyOf(ByteView(input).subspan(1)));
+}
+
+/// The first byte says which served list follows: the hot update's version list or the icon list.
+void readServedList(const Bytes& input) {
+    const bool isVersionList = input[0] % 2 == 0;
+    const Bytes list = copyOf(ByteView(input).subspan(1));
+    if (isVersionList) {
+        AssetFileManager::versionsTable.clear();
+        AssetFileManager::versionsTable.set("kept.unz", std::string(32, '0'));
+        AssetBundleUpdator::compareWithServer(unwrapped(list, "the version list"));
+    } else {
+        DynamicAtlas icons("icons", 64, 1);
+        icons.applyList(list);
+        icons.Contains("icon");
+    }
+}
+
+/// The first byte says which of a patch's stored files follows: its interface data, sprite table or version list.
+void readPatchFiles(const Bytes& input) {
+    constexpr const char* files[] = {"uidata", "__sprites", "__md5"};
+    const char* file = files[input[0] % std::size(files)];
+    const std::string folder = GameConfig::cachePath() + "/res2d/fuzz/";
+    removeTree(folder);
+    makeFolders(folder);
+    replaceFile(concat(folder, file, ".unz"), ByteView(input).subspan(1));
+    const std::shared_ptr<MyPatch> patch = MyPatchManager::LoadMyPatchFromLocal("fuzz");
+    patch->GetJson("ui");
+    patch->GetSpriteByName("icon");
+    MyPatchManager::ReleaseMyPatch(patch);
 }
 
 void readPatchHead(const Bytes& input) {
@@ -204,10 +300,13 @@ void FuzzTarget::run(ByteView input) const {
 std::span<const FuzzTarget> fuzzTargets() {
     static constexpr FuzzTarget targets[] = {
         {"frames", readFrames},
+        {"connection", readConnection},
         {"packages", readPackage},
         {"lists", readList},
+        {"served_lists", readServedList},
         {"patch_heads", readPatchHead},
         {"patch_pages", readPatchPage},
+        {"patch_files", readPatchFiles},
         {"walk_files", readWalkFile},
         {"map_textures", readMapTexture},
         {"pictures", readPicture},
