@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "core/game_config.h"
 #include "engine/host/clock.h"
 #include "engine/host/log.h"
@@ -15,6 +16,15 @@ void showProgress(std::int64_t current, std::int64_t total, float fraction) {
     DownloadMgr::Instance().SetDownloadApkProgress(static_cast<float>(current), static_cast<float>(total), fraction);
 }
 
+/// A file that cannot be removed cannot be written either, and the download reports that itself.
+void forgetPartOfAnotherPackage(const std::string& temporaryFile) {
+    try {
+        removeFile(temporaryFile);
+    } catch (const IoError& error) {
+        Log::warning(error.what());
+    }
+}
+
 }  // namespace
 
 void SDKMgr::StartUpdateGame(Text url) {
@@ -26,8 +36,14 @@ void SDKMgr::UpdateGame() {
     if (updateUrl.empty()) {
         return;
     }
-    // This ends a running download before the new one starts, which may write the same temporary file.
-    dbf = std::make_unique<DownLoadBigFile>(updateUrl, GameConfig::cachePath());
+    std::unique_ptr<DownLoadBigFile> next = std::make_unique<DownLoadBigFile>(updateUrl, GameConfig::cachePath());
+    // The running download is ended before the new one starts, since both may write the same temporary file. What a
+    // package of another address left in it must not become the start of this one.
+    if (dbf && dbf->fileURL != next->fileURL && dbf->tmpFileName == next->tmpFileName) {
+        dbf = nullptr;
+        forgetPartOfAnotherPackage(next->tmpFileName);
+    }
+    dbf = std::move(next);
     dbf->start();
     printTime = Time::realtimeSinceStartup();
 }

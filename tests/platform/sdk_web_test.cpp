@@ -85,8 +85,9 @@ TEST_F(WeChatLogin, AnUntrustedServerNeverSeesTheSecret) {
 
 TEST(PackageUpdate, ASecondRequestReplacesTheFirstAndTheHostGetsTheFile) {
     HttpPeer peer;
-    peer.answer("/old/game.apk", {{.body = "the old package", .fault = "stall"}});
-    peer.answer("/new/game.apk", {{.body = "the new package", .fault = "ignore range"}});
+    peer.answer("/old/game.apk", {{.body = "an older package", .fault = "stall"}});
+    // This server answers ranges, so it would complete what is left of the old package if it were asked to.
+    peer.serve("/new/game.apk", "the new package");
     const JavaHost host;
     Client client;
     const LogRecorder log;
