@@ -98,6 +98,7 @@ public:
         }
         file_->sync();
         renameDurably(download_.tmpFileName, download_.saveFile);
+        removeFile(download_.addressFile());
         download_.fileLength = download_.getCurrentLength();
         return true;
     }
@@ -179,6 +180,7 @@ void DownLoadBigFile::start(const Action&) {
     }
     removeFile(saveFile);
     if (isHttpUrl(fileURL)) {
+        claimTemporaryFile();
         state = Downloading;
         downloadThread_ = std::make_shared<std::jthread>([this](const std::stop_token& stop) { Download(stop); });
         FrameLoop::atShutDown([weak = std::weak_ptr(downloadThread_)] {
@@ -192,6 +194,14 @@ void DownLoadBigFile::start(const Action&) {
     }
     Log::info(concat("Start download ", fileURL, " saveTo ", saveFile));
     DownloadMgr::Instance().Show();
+}
+
+void DownLoadBigFile::claimTemporaryFile() const {
+    if (fileExists(addressFile()) && readTextFile(addressFile()) != fileURL) {
+        removeFile(tmpFileName);
+    }
+    makeFolders(folderOf(addressFile()));
+    replaceFile(addressFile(), fileURL);
 }
 
 float DownLoadBigFile::getProcess() const {

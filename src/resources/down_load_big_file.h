@@ -56,6 +56,11 @@ private:
 
     void Download(const std::stop_token& stop);
 
+    /// A temporary file that another address began is removed, or this package would be finished with its bytes. The
+    /// address is kept beside the temporary file until the package is whole.
+    void claimTemporaryFile() const;
+    std::string addressFile() const { return tmpFileName + ".url"; }
+
     /// Shared only so that the shut-down hook can tell whether it still exists.
     std::shared_ptr<std::jthread> downloadThread_;
 };

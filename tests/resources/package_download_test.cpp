@@ -67,6 +67,23 @@ TEST_F(PackageDownloadThreaded, EveryWayOfResumingEndsInTheSameBytes) {
     }
 }
 
+TEST_F(PackageDownloadThreaded, APartThatAnotherAddressLeftIsNotFinished) {
+    const std::string older = std::string(600, 'o');
+    server.answer("/old/game.apk", {{.body = older, .fault = "cut"}});
+    {
+        DownLoadBigFile download(server.url("/old/game.apk"), folder);
+        download.start();
+        runFramesUntil([&] { return fileExists(folder + "/game.apk.tmp"); });
+    }
+    server.answer("/new/game.apk", {{.body = package}});
+    DownLoadBigFile download(server.url("/new/game.apk"), folder);
+    download.start();
+    runFramesUntil([&] { return download.state != 1; });
+    EXPECT_EQ(readTextFile(folder + "/game.apk"), package);
+    EXPECT_THAT(listFiles(folder), ElementsAre("game.apk"));
+    EXPECT_EQ(server.takeRequests().back().range, "");
+}
+
 TEST_F(PackageDownloadThreaded, AStalledDownloadStopsWhenDestroyedAndAtQuit) {
     server.answer("/game.apk", {{.body = package, .fault = "stall"}});
     std::optional<DownLoadBigFile> download;
