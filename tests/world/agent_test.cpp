@@ -107,6 +107,13 @@ TEST_F(MapAgent, SharesItsPathAndIgnoresTheSameGoal) {
         assert(events:find("first reached $") and path.Count == 0 and copy.Length > 1)
         expect(agent.currentSpeed, 0)
 
+        -- A list that starts where the agent stands loses that point, and is then the path itself.
+        local route = agent.activePath2
+        agent.position = route[0]
+        agent.activePath = route
+        expect(route.Count, copy.Length)
+        expect(agent.activePath, route)
+
         agent.position = V(1, 1)
         agent.activePath = { V(1, 1), V(4, 5), V(4, 11) }
         expect(agent.remainingDistance, 11)

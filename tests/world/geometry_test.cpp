@@ -2,6 +2,7 @@
 #include "world/geometry/g_polygon_ex.h"
 #include "world/geometry/poly_util.h"
 #include "world/navigation/g_heap.h"
+#include "world/navigation/g_map_data.h"
 
 namespace hollin {
 namespace {
@@ -25,6 +26,7 @@ TEST(WalkGeometry, SegmentTestsDifferInWhatCountsAsTouching) {
         EXPECT_EQ(PUtils::hasFocusInServer(d, c, b, a), tolerant);
         EXPECT_EQ(PUtils::hasFocus(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y), exact);
         EXPECT_EQ(PolyUtil::hasFocus(a, b, c, d), proper);
+        EXPECT_EQ(GMapData::SegmentsCross(a, b, c, d), proper);
         EXPECT_EQ(PUtils::segcross(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y), (proper ? Vector2{1, 1} : Vector2()));
     }
 }
