@@ -98,6 +98,8 @@ bool MapNavAgent::SetDestination(Vector2 goal, ResultCallback callback, int dept
     if (const std::optional<Vector2> substitute = substituteFor(goal)) {
         return SetDestination(*substitute, callback, depth + 1);
     }
+    // Without a walkable substitute there is nothing to try next: the point that stands for none is no goal, and the
+    // handlers of this arrival may already have given the agent a new destination.
     OnArrived();
     return false;
 }

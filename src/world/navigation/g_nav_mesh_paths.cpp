@@ -15,6 +15,8 @@ Vector2 passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radi
 
     Vector2 crossing;
     const LineIntersect meeting = GLine2D(from, goal).intersect(wall, crossing);
+    // No point of a wall shorter than the radius keeps clear of both its ends, and one a radius from the near end
+    // would lie past the far one, outside the passage. Its middle at least lies within it.
     if (meeting == LineIntersect::CoLinear || meeting == LineIntersect::Parallel || wallLength < radius) {
         return cell.getWallMidpoint(cell.getArrivalWall());
     }
