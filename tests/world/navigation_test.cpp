@@ -91,6 +91,24 @@ TEST(GNavMesh, SkipsDegenerateTrianglesAndLinksByCorners) {
     EXPECT_EQ(mesh.findCell({-1e-7f, 0.5f}), nullptr);
 }
 
+TEST(GNavMesh, AppliesStoredLinksToTheSidesOfTheTrianglesThatItKeeps) {
+    // The second triangle is stored counter-clockwise: its corners B and C change places, so the side from (1, 0)
+    // back to (0, 0) is now CA, and the file names its neighbour there. The first triangle has no area.
+    const std::vector<GTriangle> triangles = {
+        {{0, 0}, {1, 1}, {0, 0}}, {{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {1, 0}, {0.5f, -1}}};
+    const std::vector<int> links = {1, 2, 1, -1, 0, 2, 1, -1, -1};
+    LogRecorder log;
+    GNavMesh mesh;
+    mesh.loadFromData2(triangles, {}, links);
+    EXPECT_EQ(mesh.getCell(0), nullptr);
+    GCell* upper = mesh.getCell(1);
+    GCell* lower = mesh.getCell(2);
+    EXPECT_THAT(upper->verticies, ElementsAre(IsAt(0, 0), IsAt(0, 1), IsAt(1, 0)));
+    EXPECT_THAT(upper->links, ElementsAre(nullptr, nullptr, lower));
+    EXPECT_THAT(lower->links, ElementsAre(upper, nullptr, nullptr));
+    EXPECT_EQ(mesh.findCell({0, 0}), upper);
+}
+
 /// Random points, and the awkward ones: corners, midpoints of sides, and points beside corners or on a coarse grid.
 Vector2 pickPoint(const WalkFile& file, std::mt19937& random) {
     const WalkFile::Triangle& triangle = file.triangles[random() % file.triangles.size()];
