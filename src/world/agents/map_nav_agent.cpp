@@ -121,6 +121,7 @@ bool MapNavAgent::searchTowards(Vector2 goal) {
     ++requests;
     gpath.reset();
     if (!map->FindPath(gpath, position(), goal, moverRadius)) {
+        // Only a walkable substitute is searched for: the last step of a path to any other would be refused for good.
         const std::optional<Vector2> substitute = substituteFor(goal);
         if (!substitute || !map->FindPath(gpath, position(), *substitute, moverRadius)) {
             OnArrived();
