@@ -1,4 +1,4 @@
-# Shared by ./run and ./test, which source it from the project's root.
+# Shared by ./run, ./test and scripts/fuzz, which source it from the project's root.
 
 say() {
     printf '==> %s\n' "$*" >&2
