@@ -6,9 +6,9 @@
 #include "pack/release.h"
 #include "pack/source.h"
 
-// A step turns one part of the source folder into files of the release, and does nothing when that part is absent.
-// Each lies in a file of its own, and main.cpp lists them in order. `GameConfig` tells them the platform and the
-// configuration, as it will tell the client.
+// A step turns one part of the source folder into files of the release, and does nothing when that part is absent;
+// the bundles' table and the version lists are written even then. Each lies in a file of its own, and main.cpp lists
+// them in order. `GameConfig` tells them the platform and the configuration, as it will tell the client.
 
 namespace hollin::pack {
 
