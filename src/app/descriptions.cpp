@@ -12,14 +12,11 @@ void describeCore(Registry& registry);
 void describeCharacters(Registry& registry);
 void describeData(Registry& registry);
 void describeDiagnostics(Registry& registry);
-void describeMapView(Registry& registry);
 void describePatches(Registry& registry);
 void describePlatform(Registry& registry);
 void describeResources(Registry& registry);
 void describeUtilityLibrary(Registry& registry);
-void describeAgents(Registry& registry);
-void describeMovementControls(Registry& registry);
-void describeSeekPath(Registry& registry);
+void describeWorld(Registry& registry);
 
 void describeEverything() {
     Registry registry;
@@ -30,14 +27,11 @@ void describeEverything() {
     describeCharacters(registry);
     describeData(registry);
     describeDiagnostics(registry);
-    describeMapView(registry);
+    describeWorld(registry);
     describePatches(registry);
     describePlatform(registry);
     describeResources(registry);
     describeUtilityLibrary(registry);
-    describeAgents(registry);
-    describeMovementControls(registry);
-    describeSeekPath(registry);
 }
 
 }  // namespace hollin

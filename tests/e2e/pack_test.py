@@ -138,6 +138,16 @@ class PackTest(ClientTest):
                 self.assertRegex(result.stderr, rf"\Ahollin-pack: .*{name.removeprefix('files/')}.*{reason}.*\n\Z")
                 self.assertEqual(tree(output), packed)
 
+    def test_a_bad_option_is_named_in_one_line_and_packs_nothing(self):
+        output = self.app.folder / "never"
+        cases = [(["--set", "nokey"], "KEY=VALUE"), (["--set", "=1"], "KEY=VALUE"), (["--platform", "mac"], "mac")]
+        for options, named in cases:
+            with self.subTest(options):
+                result = self.pack(GAME, output, *options)
+                self.assertEqual(result.returncode, 2)
+                self.assertRegex(result.stderr, rf"\Ahollin-pack: [^\n]*{named}[^\n]*\n\Z")
+                self.assertFalse(output.exists())
+
     def test_only_a_packed_application_loses_the_files_that_the_source_dropped(self):
         output = self.app.folder
         write_file(output / "app/precious.txt", "")

@@ -49,10 +49,14 @@ void adopt(const std::string& line) {
 
 }  // namespace
 
+bool isSetting(const std::string& text) {
+    return !keyOf(text).empty() && !contains(text, "\n");
+}
+
 void packConfig(const Source& source, const std::vector<std::string>& settings, Release& release) {
     std::vector<std::string> lines = readSettings(source);
     for (const std::string& setting : settings) {
-        if (keyOf(setting).empty() || contains(setting, "\n")) {
+        if (!isSetting(setting)) {
             throw ArgumentError("--set wants KEY=VALUE");
         }
         std::erase_if(lines, [&](const std::string& line) { return keyOf(line) == keyOf(setting); });

@@ -29,8 +29,11 @@ void describe(CLI::App& parser, Options& options) {
     parser.add_option("output", options.output, "Gets app (app.zip for android) and server")->required();
     parser.add_option("--platform", options.platform, "The platform to pack for")
         ->check(CLI::IsMember({"windows", "android", "ios"}));
+    const CLI::Validator setting([](const std::string& text) { return isSetting(text) ? "" : "wants KEY=VALUE"; },
+                                 "KEY=VALUE");
     parser.add_option("--set", options.settings, "KEY=VALUE, in place of that key in config.txt")
-        ->allow_extra_args(false);
+        ->allow_extra_args(false)
+        ->check(setting);
 }
 
 void packGame(const Options& options) {

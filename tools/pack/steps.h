@@ -12,6 +12,9 @@
 
 namespace hollin::pack {
 
+/// A line "KEY=VALUE" of one line, with a key.
+bool isSetting(const std::string& text);
+
 /// "config.txt". Each of `settings` is a "KEY=VALUE" that takes the place of that key's lines.
 void packConfig(const Source& source, const std::vector<std::string>& settings, Release& release);
 
