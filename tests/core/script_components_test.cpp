@@ -154,7 +154,23 @@ TEST_F(ScriptComponents, TheCsTableAnswersSmallQuestions) {
         assert(cs.GetTimeOfDay():match("^%d%d:%d%d:20%.2500000$"))
         expect(#cs.NewGUID(), 36)
         expect(LuaCS.New():cmd("deviceInfo") .. LuaCS.New():cmd(""), "")
+
+        -- The size is the whole width of the first shown mesh, as the world sees it.
+        local body = SceneObject.New("body")
+        body.transform.localScale = Vector3.New(2, 2, 2)
+        for _, name in ipairs({ "hidden", "shown" }) do
+            local corner = name == "shown" and 1 or 10
+            local mesh = QuarlEngine.Mesh.New()
+            mesh.vertices = { Vector3.New(-corner, -2 * corner, -3 * corner), Vector3.New(corner, 2 * corner, 3 * corner) }
+            local part = SceneObject.New(name)
+            part.transform:SetParent(body.transform, false)
+            part:AddComponent(QuarlEngine.SkinnedMeshRenderer).sharedMesh = mesh
+            part:SetActive(name == "shown")
+        end
+        expect(table.concat({ cs.GetGameObjectSize(body) }, " "), "4 8 12")
     )");
+    Time::setWallClock(1'700'000'000'000'000);
+    client.run(R"(assert(cs.GetTimeOfDay():match("^%d%d:%d%d:20$")))");
 }
 
 }  // namespace
