@@ -33,6 +33,10 @@ class Witness : public Component {
     void onQuit() override { note("quit"); }
 };
 
+class ChildMaker : public Component {
+    void onDestroy() override { sceneObject().createChild("late"); }
+};
+
 class Mailbox : public Component {
     bool onHostMessage(const std::string& method, const std::string& argument) override {
         timeline.push_back(argument);
@@ -161,6 +165,15 @@ TEST(Hierarchy, ReparentingKeepsThePlaceAndRefusesLoops) {
         }
     };
     EXPECT_THROW(nestWithoutEnd(), ArgumentError);
+
+    // Neither a child that lies too deep nor one of a dying object is left behind as a root.
+    const LogRecorder log;
+    const Handle<SceneObject> doomed = SceneObject::create("doomed");
+    doomed->addComponent<ChildMaker>();
+    destroyNow(doomed);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("cannot be the parent")));
+    ASSERT_EQ(Scene::roots().size(), 1u);
+    EXPECT_EQ(Scene::roots().front()->name(), "parent");
 }
 
 TEST(Hierarchy, ASceneLoadReplacesAllButTheKeptObjects) {

@@ -37,7 +37,13 @@ Handle<SceneObject> SceneObject::createTemplate(std::string name) {
 Handle<SceneObject> SceneObject::createChild(std::string name) {
     const Handle<SceneObject> child = &createRoot(std::move(name), isTemplate());
     child->layer_ = layer_;
-    child->transform().setParent(&transform(), Keep::LocalPlacement);
+    try {
+        child->transform().setParent(&transform(), Keep::LocalPlacement);
+    } catch (const Error&) {
+        // A parent that is being destroyed, or that lies too deep, must not leave a stray root behind.
+        destroyNow(child);
+        throw;
+    }
     return child;
 }
 

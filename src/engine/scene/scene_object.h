@@ -27,7 +27,8 @@ public:
     static Handle<SceneObject> create(std::string name = "New Scene Object");
     static Handle<SceneObject> createTemplate(std::string name);
 
-    /// A new active object at this one's origin, on its layer.
+    /// A new active object at this one's origin, on its layer. Throws an ArgumentError, and makes nothing, when this
+    /// object is being destroyed or lies too deep.
     Handle<SceneObject> createChild(std::string name);
 
     const std::string& tag() const { return tag_; }
