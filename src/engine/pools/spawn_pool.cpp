@@ -23,7 +23,13 @@ Handle<SpawnPool> SpawnPool::create(const std::string& poolName, Handle<Transfor
     const Handle<SpawnPool> pool = group->addComponent<SpawnPool>();
     pool->poolName_ = poolName;
     processWide<Pools>().set(poolName, pool);
-    group->transform().setParent(parent, Keep::LocalPlacement);
+    try {
+        group->transform().setParent(parent, Keep::LocalPlacement);
+    } catch (const Error&) {
+        // A parent that is being destroyed would otherwise leave the name taken by a group in the open.
+        destroyNow(group);
+        throw;
+    }
     return pool;
 }
 
