@@ -1,5 +1,8 @@
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "base/text.h"
 #include "binding/registry.h"
 #include "engine/assets/template_loader.h"
 #include "engine/scene/scene.h"
@@ -336,6 +339,26 @@ TEST_F(Binding, EveryChunkPassesTheCheck) {
     EXPECT_THAT(machine.runText("+return (require('ffi'))", "t"), ElementsAre(Any("ffi.lua")));
     EXPECT_TRUE(machine.openNativeLibrary("lpeg"));
     EXPECT_FALSE(machine.openNativeLibrary("sproto.core"));
+}
+
+TEST_F(Binding, NativeLibrariesComeFromTheSystemAloneAndNotFromTheWorkingFolder) {
+    namespace fs = std::filesystem;
+    const Any installed = script.run("return package.searchpath('lpeg', package.cpath)");
+    ASSERT_TRUE(installed.getIf<std::string>());
+    const fs::path planted = scratchPath("planted");
+    fs::create_directories(planted);
+    fs::copy_file(*installed.getIf<std::string>(), planted / "lpeg.so");
+    const fs::path started = fs::current_path();
+    fs::current_path(planted);
+    LuaMachine machine;
+    const bool opened = machine.openNativeLibrary("lpeg");
+    fs::current_path(started);
+
+    EXPECT_TRUE(opened);
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(mapped, fs::canonical(*installed.getIf<std::string>()).string()));
+    EXPECT_FALSE(contains(mapped, planted.string())) << "the library of the working folder was loaded";
 }
 
 TEST_F(Binding, ValueTypesAgreeWithTheEngine) {

@@ -4,6 +4,16 @@ local loadEmbedded, writeToLog, loadScript = ...
 local ffi = require("ffi")
 local findNativeLibrary = package.loaders[3]
 
+-- Native libraries come from fixed folders alone: a relative entry would take whatever lies in the folder that the
+-- client was started from. An absolute path, or on Windows one that starts at the program's own folder ("!"), stays.
+local systemFolders = {}
+for entry in package.cpath:gmatch("[^;]+") do
+    if entry:find("^/") or entry:find("^%a:[/\\]") or entry:find("^![/\\]") then
+        systemFolders[#systemFolders + 1] = entry
+    end
+end
+package.cpath = table.concat(systemFolders, ";")
+
 -- Every script comes through the client's loader, which checks it. Raw memory and native code are out of reach.
 package.loaders = {
     package.loaders[1],
