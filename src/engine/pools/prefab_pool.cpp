@@ -79,12 +79,18 @@ Handle<SceneObject> PrefabPool::spawn(Handle<Transform> parent) {
         addIdle();
     }
     const Handle<SceneObject> instance = takeLast(idle_);
-    spawned_.push_back(instance);
     Transform& place = instance->transform();
     place.setLocalPosition(prefab->transform().localPosition());
     place.setLocalRotation(prefab->transform().localRotation());
     place.setLocalScale(prefab->transform().localScale());
-    place.setParent(parent, Keep::LocalPlacement);
+    try {
+        place.setParent(parent, Keep::LocalPlacement);
+    } catch (const Error&) {
+        // A parent that is being destroyed refuses it; it stays idle rather than count as in use for ever.
+        idle_.push_back(instance);
+        throw;
+    }
+    spawned_.push_back(instance);
     if (instance) {
         instance->setActive(true);
     }
