@@ -1,5 +1,9 @@
 #include "ui/say_ok_tool.h"
 
+#include <cstdint>
+#include <unordered_map>
+
+#include "base/process_wide.h"
 #include "core/event_code.h"
 #include "core/lua_script_mgr.h"
 #include "engine/render/sprite.h"
@@ -11,6 +15,16 @@
 #include "ui/accordion_list.h"
 
 namespace hollin {
+namespace {
+
+/// The search that each image waits for while the icon atlas loads a picture. A later search of the same image takes
+/// its place, so that a picture that a replaced dialogue asked for cannot arrive over the one shown now.
+struct AwaitedPictures {
+    std::unordered_map<const void*, std::uint64_t> ticketOf;  ///< By the image's identity.
+    std::uint64_t lastTicket = 0;
+};
+
+}  // namespace
 
 void SayOKTool::HandleSayOKEvent(int compType, const std::string& s, Handle<SceneObject> viewGo,
                                  Handle<Transform> listparent, int serializeId) {
@@ -38,11 +52,23 @@ std::shared_ptr<Sprite> SayOKTool::FindSprite(const std::string& atlasName, cons
             callBack(sprite);
         }
     };
+    AwaitedPictures& awaited = processWide<AwaitedPictures>();
+    const void* image = imageComp.identity();
+    awaited.ticketOf.erase(image);
     const std::shared_ptr<Sprite> sprite = GetSysPatchSprite(atlasName, spriteName);
     if (sprite) {
         show(sprite);
     } else if (const auto icons = LuaHelper::dynamicAtlas; icons && icons->Contains(spriteName)) {
-        icons->RequestSprite(spriteName, nullptr, show);
+        const std::uint64_t ticket = ++awaited.lastTicket;
+        awaited.ticketOf[image] = ticket;
+        icons->RequestSprite(spriteName, nullptr, [show, image, ticket](std::shared_ptr<Sprite> late) {
+            auto& ticketOf = processWide<AwaitedPictures>().ticketOf;
+            const auto entry = ticketOf.find(image);
+            if (entry != ticketOf.end() && entry->second == ticket) {
+                ticketOf.erase(entry);
+                show(std::move(late));
+            }
+        });
     }
     return sprite;
 }

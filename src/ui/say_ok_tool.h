@@ -37,7 +37,8 @@ public:
                                Handle<SceneObject> targetGo);
 
     /// Shows the sprite on the image and calls back. One that only the icon atlas knows may come later, and is not
-    /// the result; when nothing knows the name, the image keeps its picture.
+    /// the result; it is dropped when the image has been searched again meanwhile. When nothing knows the name, the
+    /// image keeps its picture.
     static std::shared_ptr<Sprite> FindSprite(const std::string& atlasName, const std::string& spriteName,
                                               Handle<Image> imageComp,
                                               const std::shared_ptr<Sprite>& defaultSp = nullptr,

@@ -249,25 +249,46 @@ TEST_F(Accordion, EachDialogueStartsAfreshAndADamagedOneChangesNothing) {
     EXPECT_EQ(rowColors(), "gryb-");
 }
 
-TEST_F(Accordion, APictureFromTheIconServerReachesRowsThatAreAlreadyShown) {
-    ByteStream iconList;
-    for (const int number : {1, Util::HashCode("late"), 0}) {
-        iconList.writeInt(number);
+/// An icon atlas that knows of the picture "late", a green square, and packs it only when it is asked for.
+class LateIcon : public Accordion {
+protected:
+    void SetUp() override {
+        Accordion::SetUp();
+        ByteStream iconList;
+        for (const int number : {1, Util::HashCode("late"), 0}) {
+            iconList.writeInt(number);
+        }
+        server.serve("/__info.unz", iconList.written());
+        server.serve("/late.png", solidTexture(colors::green, 8, 8)->encodeToPng());
+        client.set("url", server.url());
+        client.run(R"(
+            LuaHelper.dynamicAtlas = DynamicAtlas.New("icons", 64, 1)
+            LuaHelper.dynamicAtlas.downloadUrl_1 = url
+            LuaHelper.dynamicAtlas:CheckUpdate()
+        )");
+        runFramesUntil([&] { return client.run("return LuaHelper.dynamicAtlas:Contains('late')") == Any(true); });
     }
-    HttpPeer server;
-    server.serve("/__info.unz", iconList.written());
-    server.serve("/late.png", solidTexture(colors::green, 8, 8)->encodeToPng());
-    client.set("url", server.url());
-    client.run(R"(
-        LuaHelper.dynamicAtlas = DynamicAtlas.New("icons", 64, 1)
-        LuaHelper.dynamicAtlas.downloadUrl_1 = url
-        LuaHelper.dynamicAtlas:CheckUpdate()
-    )");
-    runFramesUntil([&] { return client.run("return LuaHelper.dynamicAtlas:Contains('late')") == Any(true); });
 
+    void waitForTheIcon() {
+        runFramesUntil(
+            [&] { return client.run("return LuaHelper.dynamicAtlas:GetSprite('late') ~= nil") == Any(true); });
+        runFrames(2);
+    }
+
+    HttpPeer server;
+};
+
+TEST_F(LateIcon, ReachesRowsThatAreAlreadyShown) {
     show(replaceAll(markup(1, "1"), "blue", "late"));
-    runFramesUntil([&] { return client.run("return LuaHelper.dynamicAtlas:GetSprite('late') ~= nil") == Any(true); });
+    waitForTheIcon();
     EXPECT_EQ(rowColors(), "ryg--");
+}
+
+TEST_F(LateIcon, DoesNotReplaceThePictureOfTheNextDialogue) {
+    show(replaceAll(markup(1, "1"), "blue", "late"));
+    show(markup(1, "1"));
+    waitForTheIcon();
+    EXPECT_EQ(rowColors(), "ryb--");
 }
 
 }  // namespace
