@@ -92,8 +92,20 @@ void PackageFile::AddFile(const std::string& itemName, Bytes data) {
 }
 
 void PackageFile::RemoveFile(int index) {
-    fileMap->remove(required(files[index], "the item").name);
+    const Item removed = files[index];
+    const std::string itemName = required(removed, "the item").name;
     files.removeAt(index);
+    const Item* mapped = fileMap->find(itemName);
+    if (!mapped || *mapped != removed) {
+        return;
+    }
+    // Of items that share a name the map holds the last, so one of them that stays must not become unfindable.
+    fileMap->remove(itemName);
+    for (const Item& item : files) {
+        if (item && item->name == itemName) {
+            fileMap->set(itemName, item);
+        }
+    }
 }
 
 void PackageFile::append(const std::string& itemName, Bytes data) {

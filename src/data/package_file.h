@@ -49,6 +49,8 @@ public:
 
     /// An item of that name keeps its place and gets the new data.
     void AddFile(const std::string& itemName, Bytes data);
+
+    /// Another item of the same name stays findable.
     void RemoveFile(int index);
 
     std::optional<std::string> name;

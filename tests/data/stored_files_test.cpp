@@ -56,6 +56,22 @@ TEST(PackageFile, ACutAnywhereIsAnErrorThatKeepsTheWholeItems) {
     EXPECT_EQ(toHex(MyBinaryReader(fromHex("7fffffff 0102")).readBytes()), "0102");
 }
 
+TEST(PackageFile, AnItemThatSharesItsNameStaysFindableWhenTheOtherIsRemoved) {
+    // The items a = 01, a = 02 and b.
+    const Bytes twins = fromHex("0000 00000000 0003 000161 00000001 01 000161 00000001 02 000162 00000000");
+    const struct {
+        int removed;
+        const char* found;
+    } cases[] = {{0, "02"}, {1, "01"}, {2, "02"}};
+    for (const auto& c : cases) {
+        PackageFile package;
+        package.Load(twins);
+        package.RemoveFile(c.removed);
+        EXPECT_EQ(toHex(package.FindFile("a")), c.found) << c.removed;
+        EXPECT_EQ(package.GetFileCount(), 2);
+    }
+}
+
 TEST(PackageFile, LoadsFromAUrlOrStaysAsItWas) {
     replaceFile(scratchPath("package"), fromHex(twoItems));
     const LogRecorder log;
