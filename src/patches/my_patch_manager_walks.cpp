@@ -124,6 +124,11 @@ MyPatchManager::Patches MyPatchManager::patchesOf(const std::string& resNames,
         if (!name.empty() && !isSeen && acceptPatchName(name)) {
             listed.push_back(known ? known : std::make_shared<MyPatch>(name));
             applyFields(*listed.back(), fields);
+            // The resident package of an earlier name keeps the mark that the walks skip, which would keep it from
+            // every later update.
+            if (listed.back()->updateStatus == PatchStatus::Resident) {
+                listed.back()->updateStatus = PatchStatus::Failed;
+            }
         }
     }
     if (resident) {

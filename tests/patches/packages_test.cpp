@@ -86,5 +86,28 @@ TEST(MyPatchManager, ListLinesGivePasswordsAndServersAndKeepTheResidentPackageLa
     EXPECT_NE(gone, nullptr);
 }
 
+TEST(MyPatchManager, APackageThatWasResidentUnderAnEarlierNameIsWalkedAgain) {
+    addRoutineHost();
+    // A head of version 0 that lists no files and no sprites.
+    replaceFile(concat(serverFolder(), "a/", GameConfig::Platform(), ".unz"),
+                fromHex("0000000A 0000 00000000 00000000"));
+    Manager::downloadUrl_1 = "file://" + serverFolder();
+    const auto walked = [](const std::string& list) {
+        Manager::CheckUpdate(list);
+        runFramesUntil([] { return Manager::updateStatus() != 0; });
+        return Manager::updateStatus();
+    };
+    Manager::loggerName = "a";
+    walked("a\nb");
+    walked("a\nb");
+    ASSERT_EQ(Manager::GetMyPatch("a")->updateStatus, 1000);
+
+    Manager::loggerName = "b";
+    EXPECT_EQ(walked("a\nb"), 100);
+    EXPECT_EQ(Manager::GetMyPatch("a")->updateStatus, 100);
+    EXPECT_EQ(Manager::GetMyPatch("b")->updateStatus, 1000);
+    EXPECT_EQ(Manager::GetAllMyPatchs()[1], Manager::GetMyPatch("b"));
+}
+
 }  // namespace
 }  // namespace hollin
