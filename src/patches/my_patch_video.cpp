@@ -46,6 +46,10 @@ PatchOutcome MyPatchVideo::compareSize(const WebReply& reply) {
     }
     const int servedSize = parseInt(*length);
     const std::string path = joinSafeName(localPath, patchName);
+    // The counts are those of this check: what an earlier one found owed would otherwise be fetched again, also once
+    // the copy matches.
+    sumSize = 0;
+    downloadSize = 0;
     if (fileExists(path) && fileSize(path) == servedSize) {
         return {};
     }

@@ -12,7 +12,8 @@ class MyPatchVideo final : public AnyObject {
 public:
     MyPatchVideo(std::string videoId, std::string primaryUrl, ServerUrl secondaryUrl, bool isPreloaded);
 
-    /// A preloaded video whose copy is missing or differs gets a `sumSize`; any other loses a copy that differs.
+    /// A preloaded video whose copy is missing or differs gets a `sumSize`; any other loses a copy that differs. An
+    /// answer with a size sets both counts afresh; one without leaves them.
     Routine CheckUpdate();
     Routine DoDownload();
 

@@ -2,7 +2,9 @@
 #include "core/game_config.h"
 #include "patches/my_patch.h"
 #include "patches/my_patch_manager.h"
+#include "patches/my_patch_video.h"
 #include "support/helpers.h"
+#include "support/http_peer.h"
 #include "support/main_object.h"
 
 namespace hollin {
@@ -107,6 +109,30 @@ TEST(MyPatchManager, APackageThatWasResidentUnderAnEarlierNameIsWalkedAgain) {
     EXPECT_EQ(Manager::GetMyPatch("a")->updateStatus, 100);
     EXPECT_EQ(Manager::GetMyPatch("b")->updateStatus, 1000);
     EXPECT_EQ(Manager::GetAllMyPatchs()[1], Manager::GetMyPatch("b"));
+}
+
+TEST(MyPatchManager, AVideoIsDownloadedOnlyWhileItsCopyDiffersFromTheServedOne) {
+    addRoutineHost();
+    HttpPeer server;
+    server.serve("/intro.mp4", "intro");
+    Manager::InitPatchVideos("intro " + server.url("/intro.mp4") + " 1");
+    const auto walked = [](void (*start)()) {
+        start();
+        runFramesUntil([] { return Manager::updateStatus() != 0; });
+        return concat(Manager::updateStatus(), " ", Manager::sumSize(), " ", Manager::downloadSize());
+    };
+    const auto check = [] { Manager::CheckUpdate(""); };
+
+    EXPECT_EQ(walked(check), "100 5 0");
+    EXPECT_EQ(walked(Manager::DoDownload), "100 5 5");
+    EXPECT_EQ(walked(check), "100 0 0");
+    EXPECT_EQ(walked(Manager::DoDownload), "100 0 0");
+    EXPECT_EQ(server.takeTargets(), std::vector<std::string>(3, "/intro.mp4"));
+
+    replaceFile(Manager::getPatchVideo("intro")->localPath + "intro.mp4", "older");
+    server.serve("/intro.mp4", "intro, cut anew");
+    EXPECT_EQ(walked(check), "100 15 0");
+    EXPECT_EQ(walked(Manager::DoDownload), "100 15 15");
 }
 
 }  // namespace
