@@ -38,7 +38,9 @@ void DynamicAtlas::startLoading(const Request& request) {
         request->answer(unusable);
         return;
     }
-    const bool isLocal = fileExists(fileOf(request->spriteName));
+    // Only a copy that the record vouches for is one that a check can find out of date. The record is written after the
+    // copy, so a copy without an entry is one whose download was cut short before it.
+    const bool isLocal = versions().contains(request->spriteName) && fileExists(fileOf(request->spriteName));
     GameMain::instance->startRoutine(isLocal ? requestResFromDisk(request) : requestRes(request));
 }
 

@@ -68,6 +68,7 @@ class IconTest(PatchTest):
             self.server.answer(path, Answer(status=500))
         self.server.answer("/two/second.png", png(RED))
         write_file(self.app.cache / "props/rotten.png", "rotten")
+        write_file(self.app.cache / "props/__md5.txt", "rotten|0\n")
         cases = {"large": "3", "none": "7", "down": "8", "junk": "8", "rotten": "8", "../up": "8", "second": ""}
         self.play(ICONS + "".join(f'expect(request("{name}"), "{code}")\n' for name, code in cases.items()) + """
             local again
