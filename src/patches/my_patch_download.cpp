@@ -92,11 +92,15 @@ void MyPatch::removeUnlistedFiles(const PackageHead& head) {
 }
 
 Routine MyPatch::downloadQueue(PatchRun& run) {
-    // Copies, since a check may run meanwhile.
+    // Copies, since a check may run meanwhile. The ranges belong to the packed file that the head came from, so a new
+    // list that moves the package to other servers must not send the rest of them there.
     const std::vector<PackageHead::File> queue = downloadFiles;
     const std::int64_t dataStart = headOffset;
+    const ServerUrl primary = downloadUrl_1;
+    const ServerUrl secondary = downloadUrl_2;
+    const std::string packed = packedFile();
     for (const PackageHead::File& file : queue) {
-        PatchRequest request = PatchRequest::forFile(downloadUrl_1, downloadUrl_2, packedFile(), "patch fileUrl=");
+        PatchRequest request = PatchRequest::forFile(primary, secondary, packed, "patch fileUrl=");
         request.askForRange(dataStart + file.start, dataStart + file.start + file.size - 1);
         request.progress = &downloadSize;
         // No range can ask for an empty file.

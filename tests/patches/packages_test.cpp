@@ -1,5 +1,7 @@
 #include "base/files.h"
 #include "core/game_config.h"
+#include "data/byte_stream.h"
+#include "data/simple_md5.h"
 #include "patches/my_patch.h"
 #include "patches/my_patch_manager.h"
 #include "patches/my_patch_video.h"
@@ -48,6 +50,47 @@ TEST(MyPatch, AHeadThatCannotBeUsedNamesItsVersionAndGivesItToThePackage) {
         EXPECT_EQ(patch->version, c.version) << c.hex;
         EXPECT_EQ(patch->errorMsg, concat(c.message, "file://", packed, ", status=", c.status));
     }
+}
+
+/// A packed file of version 0 whose files follow each other in the order given.
+std::string packedFile(const std::vector<std::pair<std::string, std::string>>& files) {
+    ByteStream index;
+    index.writeShort(0);
+    index.writeInt(static_cast<int>(files.size()));
+    std::string body;
+    for (const auto& [name, content] : files) {
+        index.writeString(name);
+        index.writeString(SimpleMD5::md5(viewOf(content)));
+        index.writeInt(static_cast<int>(body.size()));
+        index.writeInt(static_cast<int>(content.size()));
+        body += content;
+    }
+    index.writeInt(0);
+    const Bytes head = index.toArray();
+    ByteStream packed;
+    packed.writeInt(static_cast<int>(head.size()));
+    packed.append(head);
+    return std::string(textOf(packed.toArray())) + body;
+}
+
+TEST(MyPatch, ADownloadTakesEveryRangeFromThePackedFileThatItsHeadDescribes) {
+    addRoutineHost();
+    HttpPeer server;
+    const std::string path = concat("/p/", GameConfig::Platform(), ".unz");
+    server.serve("/one" + path, packedFile({{"a", "first"}, {"b", "second"}}));
+    server.serve("/two" + path, packedFile({{"a", "1st"}, {"b", "2nd"}}));
+    const auto patch = std::make_shared<MyPatch>("p");
+    patch->downloadUrl_1 = server.url("/one/");
+    ASSERT_EQ(checked(*patch), 100);
+
+    GameMain::instance->startRoutine(patch->DoDownload2());
+    // The package moves to another server while its first file is on the way.
+    patch->downloadUrl_1 = server.url("/two/");
+    runFramesUntil([&] { return patch->updateStatus != 0; });
+    EXPECT_EQ(patch->updateStatus, 100) << patch->errorMsg;
+    EXPECT_EQ(textOf(readFile(GameConfig::cachePath() + "/res2d/p/b.unz")), "second");
+    const std::vector<std::string> fromFirst(3, "/one" + path);
+    EXPECT_EQ(server.takeTargets(), fromFirst);
 }
 
 TEST(MyPatchManager, ListLinesGivePasswordsAndServersAndKeepTheResidentPackageLast) {
