@@ -1,6 +1,7 @@
 #include "characters/anim_2d_loader.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -94,9 +95,15 @@ private:
         }
     }
 
+    /// The art tool lists each image once; a second offset for one replaces the first, and says so.
     void readListedOffsets() {
+        std::unordered_set<std::string> listed;
         for (int i = 0; i < animator_.offectDatasKeys.size(); ++i) {
-            data_.o_offectDic->set(animator_.offectDatasKeys[i], animator_.offectDatasValues[i]);
+            const std::string& imageName = animator_.offectDatasKeys[i];
+            if (!listed.insert(imageName).second) {
+                Log::warning(concat(animator_.name(), " lists an offset for the image \"", imageName, "\" twice"));
+            }
+            data_.o_offectDic->set(imageName, animator_.offectDatasValues[i]);
         }
     }
 

@@ -115,6 +115,38 @@ TEST(Animator2DData, KeepsWhatItCanReadAndLogsTheRest) {
                                           StartsWith("Role....图片.错误....Message==")));
 }
 
+TEST(Animator2DData, TheListFormKeepsTheTemplatesFramesAndSaysWhatItCannotUse) {
+    const LogRecorder log;
+    const Handle<SceneObject> role = SceneObject::create("Role");
+    role->setActive(false);
+    role->createChild("anim2d")->addComponent<MeshRenderer>();
+    C_Animator2D& animator = *role->addComponent<C_Animator2D>();
+    animator.o_spriteDatas = {nullptr};
+    animator.o_texture2Ds = {solidTexture(colors::red, 16, 16)};
+    animator.o_texture2Ds[0]->setName("sheet");
+    animator.offectDatasKeys = {"a", "a"};
+    animator.offectDatasValues = {Vector2{1, 1}, Vector2{2, 2}};
+    animator.o_spriteDatasTexNames = {"sheet", "sheet", "sheet"};
+    animator.o_spriteDatasAnimNames = {"idle", "walk", "walk"};
+    animator.o_spriteDatasImageNames = {"a", "b", "c"};
+    animator.o_spriteDatasValues = {0, 0, 0, 4, 4, 0, 4, 0, 4, 4};  // The third frame's numbers are missing.
+    const auto idle = std::make_shared<AnimClip2D>("idle");
+    for (int direction = 0; direction < 8; ++direction) {
+        idle->setFrames(direction, {"b"});
+    }
+    animator.o_animator->o_clip2Ds = {idle};
+    role->setActive(true);
+
+    const C_Anim2DData& data = *animator.o_animator;
+    EXPECT_THAT(data.o_clipDic->keys(), ElementsAre("idle", "walk"));
+    EXPECT_THAT(data.findClip("idle")->framesIn(0), ElementsAre("b")) << "the groups do not replace frames";
+    EXPECT_TRUE(data.findClip("walk")->framesIn(0).empty());
+    EXPECT_THAT(data.o_spriteDataDic->keys(), ElementsAre("a", "b"));
+    EXPECT_EQ(data.o_offectDic->at("a"), (Vector2{2, 2}));
+    EXPECT_THAT(log.messages(), ElementsAre(R"(Role lists an offset for the image "a" twice)",
+                                            StartsWith("Role....图片数据解析.错误....Message==")));
+}
+
 TEST(Animator2DData, AFrameOfNoWidthIsNotShiftedSidewaysAndAMissingImageIsLoggedOnce) {
     const LogRecorder log;
     C_Animator2D& animator = roleFrom(eightTimes("idle_$d/a;0;0;0;10\n", ""), "a_5_5");
