@@ -103,6 +103,29 @@ TEST_F(Animator2D, ARequestTimelineGivesTheSameEventsAtTheStartAndAfterLongPlay)
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(Animator2D, WithoutIdleTheFirstUpdateTakesTheDefaultClipUnannounced) {
+    data->o_clip2Ds.removeAt(0);
+    const struct {
+        const char* defaultName;
+        const char* current;
+        const char* heardLater;
+    } cases[] = {{"skill0", "skill0", "-skill0"}, {"fly", "run", "-run +run"}};
+    for (const auto& c : cases) {
+        data->o_defAnimName = c.defaultName;
+        const Handle<C_Animator2D> role = addRole();
+        runFrames(1);
+        ASSERT_TRUE(role->lastClip2D) << c.defaultName;
+        EXPECT_EQ(role->lastClip2D->name(), c.current);
+        EXPECT_EQ(role->spriteName, "1") << "the first update moves on from frame 0";
+        runFrames(6);
+        EXPECT_EQ(script.run("return heard()").text(), c.heardLater) << c.defaultName;
+        destroyNow(&role->sceneObject());
+    }
+    // The end of a mapped clip whose start went unheard gives back a speed that was never taken, which counts as 1.
+    const std::string warning = "Role(Clone).....设置的播放速度无效......速度太小了......speed=0";
+    EXPECT_THAT(log.messages(), ElementsAre(warning, warning));
+}
+
 TEST_F(Animator2D, TheRepeatFilterDropsAKeyThatIsHeldDown) {
     const Handle<C_Animator2D> role = addRole();
     script.run(R"(
