@@ -13,7 +13,7 @@ std::vector<Vector3> makePoints(int count) {
 }
 
 float angleFromRight(Vector3 vector, bool isLowerHalf) {
-    const float angle = angleBetween(vector, Vector3::right());
+    const float angle = unsignedAngle(vector, Vector3::right());
     return isLowerHalf ? 360 - angle : angle;
 }
 

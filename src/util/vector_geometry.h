@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "base/vectors.h"
@@ -92,6 +93,19 @@ public:
 
 /// The part of `vector` that lies along `axis`; zero when there is no axis.
 Vector3 projection(Vector3 vector, Vector3 axis);
+
+/// The unsigned angle in degrees, 0 when either vector is zero. The arc cosine is taken in double precision and then
+/// rounded: in single precision it misses by a step for some cosines, and world angles must agree to the bit with the
+/// same rule worked out elsewhere.
+template <AnyVector V>
+float unsignedAngle(V a, V b) {
+    const float lengths = std::sqrt(squaredLength(a) * squaredLength(b));
+    if (lengths < 1e-15f) {
+        return 0;
+    }
+    const double cosine = clamp(dot(a, b) / lengths, -1.0f, 1.0f);
+    return static_cast<float>(std::acos(cosine)) * radiansToDegrees;
+}
 
 }  // namespace KX_Util
 }  // namespace hollin

@@ -39,7 +39,7 @@ Vector3 bouncePoint(const Transform& role, const std::optional<Raycast>& hit) {
 
 /// The angle from the camera's axis to a ray that leaves it `offset` pixels from the middle of the screen.
 float angleOffAxis(float offset, float focalLength) {
-    return std::copysign(angleBetween(Vector2{offset, focalLength}, Vector2{0, focalLength}), offset);
+    return std::copysign(unsignedAngle(Vector2{offset, focalLength}, Vector2{0, focalLength}), offset);
 }
 
 }  // namespace

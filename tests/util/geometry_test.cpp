@@ -14,6 +14,9 @@ TEST(UtilGeometry, AnglesRunFromXTowardsZ) {
     for (const auto& [direction, angle] : cases) {
         EXPECT_NEAR(V::S_向量的世界角度(direction), angle, 1e-3) << toText(direction);
     }
+    // These cosines are among those where a single-precision arc cosine lands one step away.
+    EXPECT_EQ(V::S_向量的世界角度({1, 0, 3}), 71.56504821777344f);
+    EXPECT_EQ(V::S_向量的世界角度({2, 5, 5}, {3, 5, 2}), 288.4349365234375f);
     EXPECT_NEAR(V::S_UI方向({0, -1, 0}), 270, 1e-3);
     Vector3 square;
     EXPECT_NEAR(V::S_GetAngle({1, 0, 0}, {0, 0, -1}, false, square), 270, 1e-3);
