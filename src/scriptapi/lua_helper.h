@@ -140,7 +140,8 @@ public:
     static inline int battleEffectCount = 30;
     static inline std::vector<std::shared_ptr<BattleEffectRange>> battleEffectRangeList;
 
-    /// Shows a pooled effect, which returns after `effectTime` seconds; -1 keeps the delay that it has.
+    /// Shows a pooled effect, which returns after `effectTime` seconds; -1 takes the delay of its template. Given -1,
+    /// `Effect_delayHide` keeps the delay that the object has.
     static void Effect_PlayInParent(Handle<Transform> parent, const std::string& path, Vector3 position,
                                     Quaternion rotation, Vector3 scale, float effectTime);
     static void Effect_delayHide(Handle<Transform> effect, float effectTime, DestroyType destroyType);

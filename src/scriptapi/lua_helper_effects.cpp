@@ -9,6 +9,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/colliders.h"
+#include "engine/pools/spawn_pool.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -18,7 +19,8 @@
 namespace hollin {
 namespace {
 
-constexpr float keepDelay = -1;
+// As an effect time, this stands for none given.
+constexpr float noTimeGiven = -1;
 constexpr const char* runtimeSuffix = "_Runtime";
 
 std::shared_ptr<AnimationClip> findClip(const Animator& animator, const std::string& clipName) {
@@ -53,6 +55,18 @@ void addEventOnce(AnimationClip& clip, const std::string& functionName, const st
     }
 }
 
+/// The delay that an effect's template gives it. An effect that comes back from the pool still holds the delay of its
+/// last use, which must not carry over to the next.
+float authoredDelayOf(const std::string& path) {
+    // What a timer that was added to an effect starts with.
+    constexpr float unauthoredDelay = 0;
+    const Handle<SpawnPool> effects = ObjectFactory::Instance()->pool;
+    const std::shared_ptr<PrefabPool> copies = effects ? effects->findPrefab(toLower(path)) : nullptr;
+    const Handle<DelayDestroy> authored =
+        copies && copies->prefab ? copies->prefab->getComponent<DelayDestroy>() : nullptr;
+    return authored ? authored->deleyTime : unauthoredDelay;
+}
+
 bool hasModelRenderer(const SceneObject& object) {
     return object.getComponent<MeshRenderer>() || object.getComponent<SkinnedMeshRenderer>();
 }
@@ -74,9 +88,7 @@ void LuaHelper::Effect_PlayInParent(Handle<Transform> parent, const std::string&
     }
     const Handle<DelayDestroy> timer = effect->sceneObject().getOrAddComponent<DelayDestroy>();
     timer->destroyType = DestroyType::Pool;
-    if (effectTime != keepDelay) {
-        timer->deleyTime = effectTime;
-    }
+    timer->deleyTime = effectTime != noTimeGiven ? effectTime : authoredDelayOf(path);
     effect->sceneObject().setActive(true);
 }
 
@@ -86,7 +98,7 @@ void LuaHelper::Effect_delayHide(Handle<Transform> effect, float effectTime, Des
     }
     const Handle<DelayDestroy> timer = effect->sceneObject().getOrAddComponent<DelayDestroy>();
     timer->destroyType = destroyType;
-    if (effectTime > keepDelay) {
+    if (effectTime > noTimeGiven) {
         timer->deleyTime = effectTime;
     }
 }

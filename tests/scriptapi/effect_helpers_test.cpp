@@ -10,7 +10,7 @@ namespace {
 
 TEST(EffectHelpers, AnEffectReturnsToItsPoolAndIsReused) {
     addResource("Pooled/flash.prefab", R"({"name": "Flash", "components": [{"type": "Transform", "localScale": [2,2,2]},
-        {"type": "ParticleSystem"}]})");
+        {"type": "ParticleSystem"}, {"type": "DelayDestroy", "deleyTime": 0.5}]})");
     Client client;
     Time::setStep(1.0 / 8);
     const LogRecorder log;
@@ -24,17 +24,19 @@ TEST(EffectHelpers, AnEffectReturnsToItsPoolAndIsReused) {
         play(nil, 1, 1)
         expect(ObjectFactory.Instance.pool.count, 0)
 
-        play(hand, 1, 0.5)
+        play(hand, 1, 0.25)
         local effect = hand:GetChild(0)
         expect(effect.position.x, 3)
         expect(effect.localScale.x, 1)
         frames(6)
         assert(hand.childCount == 0 and not effect.sceneObject.activeSelf)
 
+        -- The same effect again: -1 gives it its template's delay, not the one that its last use set.
         play(hand, 10000, -1)
         assert(hand:GetChild(0) == effect)
         expect(effect.localScale.x, 2)
         local timer = effect:GetComponent(DelayDestroy)
+        expect(timer.deleyTime, 0.5)
         LuaHelper.Effect_delayHide(effect, -1, DestroyType.Active)
         expect(timer.deleyTime, 0.5)
         LuaHelper.Effect_delayHide(effect, -0.5, DestroyType.Active)
@@ -70,6 +72,9 @@ TEST(EffectHelpers, RangesRefuseWhenOverfullAndGoWhenEmpty) {
         expect(LuaHelper.clearBattleEffectRangeCount(), 0)
         expect(LuaHelper.canAddBattleEffect, nil)
     )");
+    // The range that stays has lost the object as well.
+    EXPECT_EQ(near->effects.size(), 1u);
+    EXPECT_NE(near->effects.front(), shared);
 }
 
 TEST(EffectHelpers, AnAddedClipEventFiresOnceAndForItsOwnModelAlone) {
