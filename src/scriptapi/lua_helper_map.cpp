@@ -45,6 +45,8 @@ Vector2 LuaHelper::GetBlockedLine2DPoint(Vector2 start, Vector2 target) {
     if (liesBeyondTop(start) || liesBeyondTop(target)) {
         return start;
     }
+    // A map without obstacles blocks nothing, so there too the line reaches its target: answering its start would stop
+    // a shot that CheckForBullet lets through.
     Vector2 nearest = target;
     float least = std::numeric_limits<float>::infinity();
     anyObstacleEdge([&](Vector2 a, Vector2 b) {
