@@ -16,9 +16,30 @@
 namespace hollin {
 namespace {
 
+/// What is left of a folder that a killed clearing was taking away. Nothing reads it, and the next clearing takes it.
+constexpr std::string_view doomedSuffix = ".deleting";
+
+/// Takes the folder away with the lists that it keeps beside its files in one rename, since removing its files one by
+/// one could leave such a list vouching for files that are gone, were the client killed half-way.
+void removeAtOnce(const std::string& folder) {
+    std::string doomed = folder;
+    if (!folder.ends_with(doomedSuffix)) {
+        doomed += doomedSuffix;
+        removeTree(doomed);
+        renameDurably(folder, doomed);
+    }
+    removeTree(doomed);
+}
+
 void removeEach(const std::string& folder, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        removeTree(joinPath(folder, name));
+        removeFile(joinPath(folder, name));
+    }
+}
+
+void removeEachAtOnce(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        removeAtOnce(joinPath(folder, name));
     }
 }
 
@@ -48,13 +69,21 @@ void LuaHelper::deleteCache() {
     AssetBundleUpdator::forgetVersions();
     ResourceManager::optResVersion = VersionTable();
     removeFile(joinPath(root, AssetFileManager::DEPENDS_CONFIG));
-    removeEach(root, listFolders(root));
+    removeEachAtOnce(root, listFolders(root));
 }
 
 void LuaHelper::clearDir(const std::string& name) {
     const std::string folder = folderInCache(name);
-    removeEach(folder, listFiles(folder));
-    removeEach(folder, listFolders(folder));
+    if (folder == GameConfig::cachePath()) {
+        // The cache root cannot be renamed into itself. Its lists are files, which go before its folders.
+        removeEach(folder, listFiles(folder));
+        removeEachAtOnce(folder, listFolders(folder));
+    } else if (folderExists(folder)) {
+        removeAtOnce(folder);
+        makeFolders(folder);
+    } else {
+        removeTree(folder + std::string(doomedSuffix));
+    }
 }
 
 bool LuaHelper::FileExist(const std::string& name) {
