@@ -13,9 +13,15 @@ namespace {
 /// Hosts the fades of its object, so that they end with it.
 class SpriteRendererAlphaGradualMono final : public Component {
 public:
+    /// Ends the fade that still runs: two fades would set the alpha in turn every frame, and the one that ends last,
+    /// not the one asked for last, would decide how the object is left.
     void fade(float start, float end, float duration) {
+        if (running) {
+            running->isStop = true;
+        }
         spriteRenderers = sceneObject().getComponentsInChildren<SpriteRenderer>();
-        C_Extend_Delayed::S_floatGradual(*this, start, end, duration, [this](float alpha) { setAlpha(alpha); });
+        running =
+            C_Extend_Delayed::S_floatGradual(*this, start, end, duration, [this](float alpha) { setAlpha(alpha); });
     }
 
 private:
@@ -28,6 +34,7 @@ private:
     }
 
     std::vector<Handle<SpriteRenderer>> spriteRenderers;
+    C_Extend_Delayed::Result running;
 };
 
 template <auto tweenTo>

@@ -68,6 +68,13 @@ TEST(HelperTweens, GradualValuesArriveAndEnd) {
         frames(40)
         expect(root.color, Color.New(1, 0, 0, 0))
         expect(hidden.color.a, 1)
+
+        -- A fade takes over from one that still runs on the same object, rather than fighting it to its end.
+        LuaHelper.SpriteRendererAlphaGradual(root.sceneObject, 1, 0, 2)
+        frames(15)
+        LuaHelper.SpriteRendererAlphaGradual(root.sceneObject, 0, 1, 0.25)
+        frames(150)
+        expect(root.color.a, 1)
         LuaHelper.SpriteRendererAlphaGradual(nil, 1, 0, 1)
     )");
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("spriteParentObj==null")));
