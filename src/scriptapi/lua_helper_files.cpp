@@ -46,6 +46,10 @@ void removeEachAtOnce(const std::string& folder, const std::vector<std::string>&
 std::string folderInCache(const std::string& name) {
     std::string path = GameConfig::cachePath();
     for (const std::string& part : split(name, "/", EmptyParts::Drop)) {
+        // A folder is taken away by its own name, never by ".".
+        if (part == ".") {
+            continue;
+        }
         path = joinSafeName(path, part);
         std::error_code missing;
         if (std::filesystem::is_symlink(path, missing)) {

@@ -166,7 +166,7 @@ TEST_F(HelperCache, ClearsOneFolderAndNothingOutsideIt) {
             assert(not pcall(LuaHelper.clearDir, name), name)
         end
         LuaHelper.clearDir("none")
-        LuaHelper.clearDir("/maps")
+        LuaHelper.clearDir("/./maps/.")
     )");
     EXPECT_TRUE(std::filesystem::is_empty(cached("maps")));
     EXPECT_TRUE(fileExists(cached("ui/d.unz")));
