@@ -133,6 +133,19 @@ TEST_F(EditorUpdate, ReplacesAndStartsNothingThatIsNotSigned) {
                 ElementsAre(HasSubstr("signature"), "启动进程异常：not a program", HasSubstr("signature")));
 }
 
+TEST_F(EditorUpdate, TakesNothingFromAnEarlierPackage) {
+    const std::string unpacked = GameConfig::cachePath() + "/Hollin/";
+    replaceFile(unpacked + "Hollin_Data/StreamingAssets/UpdateUIEditor.exe", "signed stale"sv);
+    replaceFile(unpacked + "gone.txt", "old"sv);
+    const ZipEntries entries = {{"Hollin_Data\\kept.txt", "new"}};
+    server.serve("/editor.zip", readFile(writeZip(scratchPath("package.zip"), entries)));
+    publish("/editor.zip", "/");
+    update();
+    EXPECT_THAT(windows.calls, ElementsAre("start signed old"));
+    EXPECT_EQ(readTextFile(GameConfig::dataPath() + "/UpdateUIEditor.exe"), "signed old");
+    EXPECT_THAT(listFiles(unpacked, Depth::Recursive), ElementsAre("Hollin_Data/kept.txt"));
+}
+
 TEST_F(EditorUpdate, TakesABadSaveNameForAFailedDownload) {
     servePackage("/editor.zip", "signed new");
     for (const char* name : {"/", "/..", "/..\\a.zip", "/c:a.zip", "/Update.BAT", "/update.bat.", "/zip.dll"}) {

@@ -128,8 +128,13 @@ Routine UIEditorUpdate::RequesExeZip(int retryCount, Callback<void(bool)> callba
 
 void UIEditorUpdate::install(const std::string& packagePath) {
     const std::string& product = Application::facts().productName;
-    Unzip(packagePath, inCache(product));
-    const std::string newUpdater = joinPath(inCache(product), product + "_Data/StreamingAssets/" + updaterName());
+    const std::string unpacked = inCache(product);
+    // The updater takes the whole tree, so what an earlier package left there would pass for part of this one.
+    if (isSafeName(product)) {
+        removeTree(unpacked);
+    }
+    Unzip(packagePath, unpacked);
+    const std::string newUpdater = joinPath(unpacked, product + "_Data/StreamingAssets/" + updaterName());
     if (fileExists(newUpdater)) {
         if (!verifyUpdater(newUpdater)) {
             return;
