@@ -34,6 +34,16 @@ void describeDiagnostics(Registry& registry) {
         .field<&Panel::modelAngleCurrent>("modelAngleCurrent")
         .field<&Panel::modelAngleInputfield>("modelAngleInputfield")
         .field<&Panel::resetBtn>("resetBtn")
+        .function<&Panel::OnIntensitySliderValueChanged>("OnIntensitySliderValueChanged")
+        .function<&Panel::OnIntensityInputValueChanged>("OnIntensityInputValueChanged")
+        .function<&Panel::OnLightAngleXSliderValueChanged>("OnLightAngleXSliderValueChanged")
+        .function<&Panel::OnLightAngleXInputValueChanged>("OnLightAngleXInputValueChanged")
+        .function<&Panel::OnLightAngleYSliderValueChanged>("OnLightAngleYSliderValueChanged")
+        .function<&Panel::OnLightAngleYInputValueChanged>("OnLightAngleYInputValueChanged")
+        .function<&Panel::OnLightAngleZSliderValueChanged>("OnLightAngleZSliderValueChanged")
+        .function<&Panel::OnLightAngleZInputValueChanged>("OnLightAngleZInputValueChanged")
+        .function<&Panel::OnModelAngleSliderValueChanged>("OnModelAngleSliderValueChanged")
+        .function<&Panel::OnModelAngleInputValueChanged>("OnModelAngleInputValueChanged")
         .function<&Panel::OnResetBtnClick>("OnResetBtnClick");
 }
 

@@ -16,6 +16,7 @@
 #include "support/main_object.h"
 #include "support/pixels.h"
 #include "support/screens.h"
+#include "support/script.h"
 #include "world/agents/map_nav_agent.h"
 
 namespace hollin {
@@ -73,6 +74,32 @@ TEST(LightPanel, OpensFromItsToggleAndTunesTheLightAndTheTilt) {
     EXPECT_NEAR(monster.localEulerAngles().x, 52, 1e-3);
     clickAt(toggle);
     EXPECT_FALSE(panel.sceneObject().activeSelf());
+}
+
+TEST(LightPanel, ScriptsReachTheHandlerOfEachControlByName) {
+    addRoutineHost()._uiRoot = &addScreen(1000, 700).transform();
+    const Handle<Light> light = SceneObject::create("Directional Light")->addComponent<Light>();
+    SceneObject::create()->addComponent<LightController>();
+    clickAt({360, 700 - 45});
+    runFrames(2);
+    Script script;
+    script.set("panel", Handle(Scene::find("LightControllerUI")->getComponent<LightControllerUI>()));
+    script.run(R"(
+        panel:OnIntensityInputValueChanged("2")
+        panel:OnLightAngleXInputValueChanged("10")
+        panel:OnLightAngleYInputValueChanged("20")
+        panel:OnLightAngleZInputValueChanged("30")
+        panel:OnModelAngleInputValueChanged("40")
+        expect(panel.modelAngleSlider.value, 40)
+        panel:OnLightAngleZSliderValueChanged(99)
+        expect(panel.lightAngleZCurrent.text, "99")
+        expect(panel.lightAngleYCurrent.text, "20")
+    )");
+    EXPECT_EQ(light->intensity, 2);
+    const Vector3 angles = light->transform().localEulerAngles();
+    EXPECT_NEAR(angles.x, 10, 1e-3);
+    EXPECT_NEAR(angles.y, 20, 1e-3);
+    EXPECT_NEAR(angles.z, 30, 1e-3);
 }
 
 TEST(LightPanel, AlsoComesAsAnOverlay) {

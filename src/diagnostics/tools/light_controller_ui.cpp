@@ -14,23 +14,70 @@ std::array<LightControllerUI::Row, 5> LightControllerUI::rows() const {
     constexpr Vector3 angles = LightTuning::defaultLightEulerAngel;
     constexpr auto ofLight = &LightControllerUI::ChangeLightParam;
     constexpr auto ofTilt = &LightControllerUI::changePlayerModelAngle;
+    using Panel = LightControllerUI;
     return {{
         {lightIntensitySlider, lightIntensityCurrent, lightIntensityInputfield, LightTuning::defaultLightIntensity,
-         ofLight},
-        {lightAngleXSlider, lightAngleXCurrent, lightAngleXInputfield, angles.x, ofLight},
-        {lightAngleYSlider, lightAngleYCurrent, lightAngleYInputfield, angles.y, ofLight},
-        {lightAngleZSlider, lightAngleZCurrent, lightAngleZInputfield, angles.z, ofLight},
-        {modelAngleSlider, modelAngleCurrent, modelAngleInputfield, LightTuning::defaultModelAngle, ofTilt},
+         ofLight, &Panel::OnIntensitySliderValueChanged, &Panel::OnIntensityInputValueChanged},
+        {lightAngleXSlider, lightAngleXCurrent, lightAngleXInputfield, angles.x, ofLight,
+         &Panel::OnLightAngleXSliderValueChanged, &Panel::OnLightAngleXInputValueChanged},
+        {lightAngleYSlider, lightAngleYCurrent, lightAngleYInputfield, angles.y, ofLight,
+         &Panel::OnLightAngleYSliderValueChanged, &Panel::OnLightAngleYInputValueChanged},
+        {lightAngleZSlider, lightAngleZCurrent, lightAngleZInputfield, angles.z, ofLight,
+         &Panel::OnLightAngleZSliderValueChanged, &Panel::OnLightAngleZInputValueChanged},
+        {modelAngleSlider, modelAngleCurrent, modelAngleInputfield, LightTuning::defaultModelAngle, ofTilt,
+         &Panel::OnModelAngleSliderValueChanged, &Panel::OnModelAngleInputValueChanged},
     }};
 }
 
 void LightControllerUI::onStart() {
     for (const Row& row : rows()) {
-        row.slider->onValueChanged.add({this, [this, row](float value) { onSliderValueChanged(row, value); }});
-        row.input->onValueChanged.add({this, [this, row](const std::string& text) { onInputValueChanged(row, text); }});
+        const auto onSlider = row.onSlider;
+        const auto onInput = row.onInput;
+        row.slider->onValueChanged.add({this, [this, onSlider](float value) { (this->*onSlider)(value); }});
+        row.input->onValueChanged.add({this, [this, onInput](const std::string& text) { (this->*onInput)(text); }});
     }
     resetBtn->onClick.add(Action::bind<&LightControllerUI::OnResetBtnClick>(this));
     OnResetBtnClick();
+}
+
+void LightControllerUI::OnIntensitySliderValueChanged(float value) {
+    onSliderValueChanged(rows()[Intensity], value);
+}
+
+void LightControllerUI::OnIntensityInputValueChanged(const std::string& text) {
+    onInputValueChanged(rows()[Intensity], text);
+}
+
+void LightControllerUI::OnLightAngleXSliderValueChanged(float value) {
+    onSliderValueChanged(rows()[AngleX], value);
+}
+
+void LightControllerUI::OnLightAngleXInputValueChanged(const std::string& text) {
+    onInputValueChanged(rows()[AngleX], text);
+}
+
+void LightControllerUI::OnLightAngleYSliderValueChanged(float value) {
+    onSliderValueChanged(rows()[AngleY], value);
+}
+
+void LightControllerUI::OnLightAngleYInputValueChanged(const std::string& text) {
+    onInputValueChanged(rows()[AngleY], text);
+}
+
+void LightControllerUI::OnLightAngleZSliderValueChanged(float value) {
+    onSliderValueChanged(rows()[AngleZ], value);
+}
+
+void LightControllerUI::OnLightAngleZInputValueChanged(const std::string& text) {
+    onInputValueChanged(rows()[AngleZ], text);
+}
+
+void LightControllerUI::OnModelAngleSliderValueChanged(float value) {
+    onSliderValueChanged(rows()[ModelAngle], value);
+}
+
+void LightControllerUI::OnModelAngleInputValueChanged(const std::string& text) {
+    onInputValueChanged(rows()[ModelAngle], text);
 }
 
 void LightControllerUI::onSliderValueChanged(const Row& row, float value) {

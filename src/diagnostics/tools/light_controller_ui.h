@@ -33,15 +33,31 @@ public:
     Handle<InputField> modelAngleInputfield;
     Handle<Button> resetBtn;
 
+    // What the controls call, from `onStart` on. A slider's handler shows its value and applies it; an input field's
+    // moves its slider when the text is a number.
+    void OnIntensitySliderValueChanged(float value);
+    void OnIntensityInputValueChanged(const std::string& text);
+    void OnLightAngleXSliderValueChanged(float value);
+    void OnLightAngleXInputValueChanged(const std::string& text);
+    void OnLightAngleYSliderValueChanged(float value);
+    void OnLightAngleYInputValueChanged(const std::string& text);
+    void OnLightAngleZSliderValueChanged(float value);
+    void OnLightAngleZInputValueChanged(const std::string& text);
+    void OnModelAngleSliderValueChanged(float value);
+    void OnModelAngleInputValueChanged(const std::string& text);
     void OnResetBtnClick();
 
 private:
+    enum RowOf { Intensity, AngleX, AngleY, AngleZ, ModelAngle };
+
     struct Row {
         Handle<Slider> slider;
         Handle<Text> label;
         Handle<InputField> input;
         float defaultValue;
         void (LightControllerUI::*apply)();
+        void (LightControllerUI::*onSlider)(float);
+        void (LightControllerUI::*onInput)(const std::string&);
     };
 
     void onEnable() override { tuning_.findLight(); }
