@@ -63,9 +63,14 @@ Routine MapCreateMgr::CheckCustomMapDataUpdate() {
     co_await CheckUpdateCustomMapdataMd5(pack, localMd5);
 }
 
+/// It runs on the main object and ends when the view is gone, which leaves a pack either stored with its index or not.
 Routine MapCreateMgr::CheckUpdateCustomMapdataMd5(MapPack pack, std::string localMd5) {
+    const Handle<MapCreateMgr> self = this;
     Fetched fetched;
     co_await fetchFirst(mirroredUrls(resURL, resURL2, pack.servedIndex()), fetched);
+    if (!self) {
+        co_return;
+    }
     if (!fetched.ok()) {
         reportFailure(fetched);
         co_return;
@@ -73,6 +78,9 @@ Routine MapCreateMgr::CheckUpdateCustomMapdataMd5(MapPack pack, std::string loca
     const MapIndex index = MapIndex::parse(fetched.reply.data);
     if (index.packMd5 != localMd5) {
         co_await pack.download(index, fetched);
+        if (!self) {
+            co_return;
+        }
         if (!fetched.ok()) {
             reportFailure(fetched);
             takeSlices(pack.readStoredIndex());

@@ -115,7 +115,11 @@ void MapCreateMgr::requestMapTexture(const std::string& mapid, const std::string
     }
 }
 
+// The downloads run on the main object, which outlives a view that the scripts destroy: each ends when its view is
+// gone.
+
 Routine MapCreateMgr::runRequests() {
+    const Handle<MapCreateMgr> self = this;
     while (!mapTexRequests.empty()) {
         const MapTexRequest request = std::move(mapTexRequests.front());
         mapTexRequests.pop_front();
@@ -123,6 +127,9 @@ Routine MapCreateMgr::runRequests() {
             co_await downloadMapTexture(request, 0);
         }
         mapTexRequestSet.erase(request.textureName);
+        if (!self) {
+            co_return;
+        }
     }
 }
 
@@ -131,8 +138,12 @@ Routine MapCreateMgr::downloadMapTexture(MapTexRequest request, int tryCount) {
     if (!folder) {
         co_return;
     }
+    const Handle<MapCreateMgr> self = this;
     Fetched fetched;
     co_await fetch(urlOf(request.mapid, request.textureName), fetched);
+    if (!self) {
+        co_return;
+    }
     if (!isShown(request.mapid)) {
         SLog::debug(concat("跳转地图后不能再加载地图...", resName_, request.mapid, "/", request.textureName));
     } else if (!fetched.ok()) {
@@ -160,7 +171,11 @@ void MapCreateMgr::loadMiniMap(const std::string& mapid) {
 }
 
 Routine MapCreateMgr::downloadMiniMapTexture(std::string mapid, float wait, int tryCount) {
+    const Handle<MapCreateMgr> self = this;
     co_await seconds(wait);
+    if (!self) {
+        co_return;
+    }
     const std::optional<std::string> folder = getMapLocalPath(mapid);
     if (!folder) {
         co_return;
@@ -170,6 +185,9 @@ Routine MapCreateMgr::downloadMiniMapTexture(std::string mapid, float wait, int 
     logMiniMapStep(1, url);
     Fetched fetched;
     co_await fetch(url, fetched);
+    if (!self) {
+        co_return;
+    }
     if (!isShown(mapid)) {
         SLog::debug(concat("跳转地图后不能再加载地图.....", mapid, "/", name));
         co_return;

@@ -304,6 +304,24 @@ TEST_F(MapView, NoNameLeadsOutOfTheCache) {
     EXPECT_THAT(server.takeTargets(), IsEmpty());
 }
 
+TEST_F(MapView, DownloadsEndWithTheView) {
+    install("town", walkMapAround(10, 10));
+    serveBlocks(100);
+    ASSERT_TRUE(show("town", {31, 32}));
+    GameConfig::setConfig("mapdata2_url_1", server.url("/custom/"));
+    view.custommappath = "pack";
+    client.run("view:DoCheckCustomMapDataUpdate() QuarlEngine.Object.Destroy(view.sceneObject)");
+    const LogRecorder log;
+    runFrames(100);
+    EXPECT_FALSE(MapCreateMgr::mInstance);
+    std::vector<std::string> asked = server.takeTargets();
+    // What was sent before the view went may still be answered, but nothing is asked for after.
+    std::erase_if(asked, [](const std::string& path) { return path.starts_with("/custom/"); });
+    EXPECT_THAT(asked, testing::SizeIs(testing::Le(1)));
+    EXPECT_THAT(log.messages(), testing::Not(testing::Contains(HasSubstr("downloadMiniMapTexture"))));
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
 TEST_F(MapView, AnUnknownMapIsEndlessAndADamagedOneFails) {
     const LogRecorder log;
     GMapData::superMap()->blackBlocks = {7};
