@@ -249,6 +249,30 @@ TEST_F(MapView, ALongTourKeepsFewTexturesAndFreesNoneThatIsShown) {
     EXPECT_THAT(Texture::liveCount() - before, testing::AllOf(testing::Ge(32), testing::Le(40)));
 }
 
+TEST_F(MapView, FarBlocksGoOneAFrameHoweverYoung) {
+    install("town", walkMapAround(60, 6));
+    cacheBlocks(360);
+    GameConfig::setConfig("mapres_url", "");
+    MapCreateMgr::defaultTex();
+    ASSERT_TRUE(show("town", {10, 20}));
+    runFrames(3);
+    const int before = Texture::liveCount();
+    // Forty columns on, the window loads its 24 blocks a frame after the camera, and the 24 left behind go one by one.
+    GameMain::roleTrans->setPosition({300, 0, 20});
+    std::vector<int> added;
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames(1);
+        added.push_back(Texture::liveCount() - before);
+    }
+    std::vector<int> expected{0};
+    for (int left = 23; left >= 0; --left) {
+        expected.push_back(left);
+    }
+    expected.resize(30);
+    EXPECT_EQ(added, expected);
+    EXPECT_LT(Time::realtimeSinceStartup(), 20);
+}
+
 TEST_F(MapView, DecodesRawAndBundledTexturesAndNothingElse) {
     const auto raw = [](const std::string& rest) { return fromHex("71766d70 00" + rest); };
     const std::string png(textOf(Picture::filled(1, 1, colors::red).encodePng()));
