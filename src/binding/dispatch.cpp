@@ -57,8 +57,14 @@ const Callable& runningCallable(lua_State* lua) {
     return *static_cast<const Callable*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
+int chooseAndInvoke(lua_State* lua) {
+    return invoke(lua, runningCallable(lua));
+}
+
+}  // namespace
+
 /// Only the functions of callables have an upvalue, which lets a mismatch name the method.
-[[gnu::noinline]] void pushErrorMessage(lua_State* lua, const std::exception& error) {
+void pushErrorMessage(lua_State* lua, const std::exception& error) {
     if (dynamic_cast<const MismatchError*>(&error) && lua_islightuserdata(lua, lua_upvalueindex(1))) {
         pushText(lua,
                  concat("invalid arguments to method: ", runningCallable(lua).qualifiedName, " (", error.what(), ")"));
@@ -66,12 +72,6 @@ const Callable& runningCallable(lua_State* lua) {
         pushText(lua, error.what());
     }
 }
-
-int chooseAndInvoke(lua_State* lua) {
-    return invoke(lua, runningCallable(lua));
-}
-
-}  // namespace
 
 int callGuarded(lua_State* lua, int (*body)(lua_State*)) {
     try {
@@ -83,8 +83,8 @@ int callGuarded(lua_State* lua, int (*body)(lua_State*)) {
     return lua_error(lua);
 }
 
-int callCallable(lua_State* lua, int (*onlyOverload)(lua_State*), int arity) {
-    return callGuarded(lua, lua_gettop(lua) == arity ? onlyOverload : chooseAndInvoke);
+int chooseOverload(lua_State* lua) {
+    return callGuarded(lua, chooseAndInvoke);
 }
 
 void pushCallable(lua_State* lua, const Callable& callable) {

@@ -108,13 +108,11 @@ struct Thunk;
 
 template <auto function, std::size_t... indexes, class... Parameters>
 struct Thunk<function, std::index_sequence<indexes...>, Parameters...> {
-    static int invoke(lua_State* lua) { return finish(lua, Parameter<Parameters>::get(lua, indexes + 1)...); }
-
-    static int enter(lua_State* lua) { return callCallable(lua, invoke, sizeof...(Parameters)); }
-
     static Overload describe() {
-        constexpr bool takesMore = (std::is_same_v<std::remove_cvref_t<Parameters>, VariableArguments> || ...);
-        Overload described{invoke, {Parameter<Parameters>::fit...}, takesMore, {}, enter};
+        // One function serves both as the Lua function of a callable without other overloads and as the overload
+        // that the search calls, so that each thunk holds its conversions once.
+        constexpr auto enter = callOverload<invoke, arity, takesMore>;
+        Overload described{enter, {Parameter<Parameters>::fit...}, takesMore, {}, enter};
         if (takesMore) {
             described.parameters.pop_back();
         }
@@ -122,6 +120,12 @@ struct Thunk<function, std::index_sequence<indexes...>, Parameters...> {
     }
 
 private:
+    static constexpr bool takesMore = (std::is_same_v<std::remove_cvref_t<Parameters>, VariableArguments> || ...);
+    /// Further arguments are all optional.
+    static constexpr int arity = static_cast<int>(sizeof...(Parameters)) - (takesMore ? 1 : 0);
+
+    static int invoke(lua_State* lua) { return finish(lua, Parameter<Parameters>::get(lua, indexes + 1)...); }
+
     template <class... Values>
     static int finish(lua_State* lua, Values&&... values) {
         int count = 0;
