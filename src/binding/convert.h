@@ -156,8 +156,11 @@ struct ConvertObject {
         return fitOfObject(lua, index, {classOf<T>, isInstanceOf<T>}, absence);
     }
 
+    /// A living object of exactly this class, as a method's own object mostly is, is read without a further call.
     static T* get(lua_State* lua, int index) {
-        return static_cast<T*>(objectAt(lua, index, {classOf<T>, isInstanceOf<T>}, absence));
+        const ObjectBox* box = boxAt(lua, index);
+        AnyObject* object = box && box->type == &classOf<T> ? box->living() : nullptr;
+        return static_cast<T*>(object ? object : objectAt(lua, index, {classOf<T>, isInstanceOf<T>}, absence));
     }
 };
 

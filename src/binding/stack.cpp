@@ -14,24 +14,6 @@ namespace {
 /// What `lua_type` says of LuaJIT's 64-bit integers.
 constexpr int cdataType = 10;
 
-std::int64_t int64At(lua_State* lua, int index) {
-    if (lua_type(lua, index) != cdataType) {
-        throwMismatch(lua, index, "number");
-    }
-    lua_pushvalue(lua, index);
-    pushSlot(lua, Slot::SplitInt64);
-    lua_insert(lua, -2);
-    lua_call(lua, 1, 2);
-    const auto high = static_cast<std::uint64_t>(truncateToInt64(lua_tonumber(lua, -2)));
-    const auto low = static_cast<std::uint64_t>(truncateToInt64(lua_tonumber(lua, -1)));
-    lua_pop(lua, 2);
-    return static_cast<std::int64_t>(high << 32 | low);
-}
-
-[[noreturn, gnu::noinline]] void throwNotWhole(double number) {
-    throw MismatchError(toText(number) + " is not a whole number of 64 bits");
-}
-
 bool isInt32(double number) {
     return number == truncateToInt(number);
 }
@@ -61,6 +43,24 @@ bool isOfClass(const ObjectBox& box, WantedClass wanted) {
 }
 
 }  // namespace
+
+std::int64_t int64At(lua_State* lua, int index) {
+    if (lua_type(lua, index) != cdataType) {
+        throwMismatch(lua, index, "number");
+    }
+    lua_pushvalue(lua, index);
+    pushSlot(lua, Slot::SplitInt64);
+    lua_insert(lua, -2);
+    lua_call(lua, 1, 2);
+    const auto high = static_cast<std::uint64_t>(truncateToInt64(lua_tonumber(lua, -2)));
+    const auto low = static_cast<std::uint64_t>(truncateToInt64(lua_tonumber(lua, -1)));
+    lua_pop(lua, 2);
+    return static_cast<std::int64_t>(high << 32 | low);
+}
+
+void throwNotWhole(double number) {
+    throw MismatchError(toText(number) + " is not a whole number of 64 bits");
+}
 
 void throwMismatch(lua_State* lua, int index, std::string_view expected) {
     const ObjectBox* box = boxAt(lua, index);
@@ -97,17 +97,6 @@ Fit fitOfInteger(lua_State* lua, int index) {
 
 Fit fitOfInt64(lua_State* lua, int index) {
     return lua_type(lua, index) == cdataType ? Fit::Exact : std::min(fitOfNumber(lua, index), Fit::Derived);
-}
-
-std::int64_t integerAt(lua_State* lua, int index) {
-    if (lua_type(lua, index) != LUA_TNUMBER) {
-        return int64At(lua, index);
-    }
-    const double number = lua_tonumber(lua, index);
-    if (!(std::abs(number) < 0x1p63)) {
-        throwNotWhole(number);
-    }
-    return static_cast<std::int64_t>(number);
 }
 
 void pushInt64(lua_State* lua, std::int64_t value) {

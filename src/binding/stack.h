@@ -1,6 +1,8 @@
 #pragma once
 
 #include <lua.hpp>
+
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,8 +61,23 @@ double numberAt(lua_State* lua, int index);
 /// A number loses its fraction. A 64-bit value is exact.
 Fit fitOfInteger(lua_State* lua, int index);
 Fit fitOfInt64(lua_State* lua, int index);
-std::int64_t integerAt(lua_State* lua, int index);
 void pushInt64(lua_State* lua, std::int64_t value);
+
+/// The rarer cases of `integerAt`: a 64-bit value, which anything else than that mismatches, and a number too large.
+std::int64_t int64At(lua_State* lua, int index);
+[[noreturn]] void throwNotWhole(double number);
+
+/// Inline, because the bound functions read integers more often than any other value but objects.
+inline std::int64_t integerAt(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TNUMBER) {
+        return int64At(lua, index);
+    }
+    const double number = lua_tonumber(lua, index);
+    if (!(std::abs(number) < 0x1p63)) {
+        throwNotWhole(number);
+    }
+    return static_cast<std::int64_t>(number);
+}
 
 /// Nil is the empty text, and a number its digits. The view lasts as long as the stack slot.
 Fit fitOfText(lua_State* lua, int index);
