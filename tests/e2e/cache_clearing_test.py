@@ -2,12 +2,10 @@
 vouches for, and the next clearing must leave the cache as a clearing without a kill does."""
 
 import itertools
-import os
-import signal
-import subprocess
 import unittest
 
-from e2e.client import TIME_LIMIT, ClientTest, binary, write_file
+from e2e.client import ClientTest, write_file
+from e2e.killing import TINY_WINDOW, is_killed_at
 from e2e.update_server import tree
 
 # Each list beside the files that it vouches for, as the patches, the optional resources and the icon atlases keep them.
@@ -18,7 +16,6 @@ LISTS = {
     "optionalres/__md5.txt": ["optionalres/A.bytes", "optionalres/z.bytes"],
 }
 KEPT = {"user.data": b"settings"}
-TINY_WINDOW = ["--size", "16x9"]
 
 
 class CacheClearingTest(ClientTest):
@@ -31,18 +28,6 @@ class CacheClearingTest(ClientTest):
             write_file(app.cache / name, content)
         return app
 
-    def is_killed_at(self, app, step):
-        switch = {
-            "LD_PRELOAD": binary("libkill-switch.so"),
-            "KILL_FOLDER": str(app.cache),
-            "KILL_AT": str(step),
-            "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0",
-        }
-        command = app.command(*TINY_WINDOW)
-        ended = subprocess.run(command, env=os.environ | switch, capture_output=True, timeout=TIME_LIMIT)
-        self.assertIn(ended.returncode, [0, -signal.SIGKILL], ended.stderr[-2000:])
-        return ended.returncode != 0
-
     @staticmethod
     def cached_files(app):
         # The install's id is random, and no part of the clearing.
@@ -54,7 +39,7 @@ class CacheClearingTest(ClientTest):
         undisturbed = self.cached_files(app)
         for step in itertools.count(1):
             app = self.filled_cache(call)
-            if not self.is_killed_at(app, step):
+            if not is_killed_at(self, app, step):
                 return step
             files = self.cached_files(app)
             for vouching, vouched in LISTS.items():

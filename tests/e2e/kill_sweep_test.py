@@ -1,19 +1,16 @@
 """Kills the client at each change that an update makes to the disk. It must start again and finish that update."""
 
 import itertools
-import os
-import signal
-import subprocess
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
-from e2e.client import TIME_LIMIT, ClientTest, binary, write_file
+from e2e.client import ClientTest, write_file
+from e2e.killing import TINY_WINDOW, is_killed_at
 from e2e.update_server import MAP_INDEX, MAP_PACK, UpdateServer, install_old_game, map_data, tree
 
 OLD_MAPS = map_data({"town": b"lanes"})
 MAPS = {"town": b"streets", "cave": b"tunnels!"}
 WORKERS = 4
-TINY_WINDOW = ["--size", "16x9"]  # Of so many runs, drawing would take the most time.
 
 
 class KillSweepTest(ClientTest):
@@ -29,23 +26,11 @@ class KillSweepTest(ClientTest):
             write_file(app.cache / "maps" / name, content)
         return app
 
-    def is_killed_at(self, app, step):
-        switch = {
-            "LD_PRELOAD": binary("libkill-switch.so"),
-            "KILL_FOLDER": str(app.cache),
-            "KILL_AT": str(step),
-            "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0",
-        }
-        command = app.command(*TINY_WINDOW)
-        ended = subprocess.run(command, env=os.environ | switch, capture_output=True, timeout=TIME_LIMIT)
-        self.assertIn(ended.returncode, [0, -signal.SIGKILL], ended.stderr[-2000:])
-        return ended.returncode != 0
-
     def sweep(self, first_step, undisturbed):
         """Tries its share of the steps, and gives the first that lies beyond the update's end."""
         for step in itertools.count(first_step, WORKERS):
             app = self.installed_game()
-            if not self.is_killed_at(app, step):
+            if not is_killed_at(self, app, step):
                 return step
             maps = tree(app.cache / "maps")
             if MAP_INDEX in maps:
