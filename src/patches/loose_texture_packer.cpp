@@ -23,12 +23,18 @@ OrderedMap<std::string, std::shared_ptr<Sprite>> spritesOf(const OrderedMap<std:
 
 }  // namespace
 
+// It runs on the main object, which outlives a packer whose object the scripts destroy meanwhile: it then ends, and
+// whoever waits for it sees it cut short.
 Routine LooseTexturePacker::process(OrderedMap<std::string, std::string> spriteNames) {
+    const Handle<LooseTexturePacker> self = this;
     try {
         OrderedMap<std::string, Picture> pictures;
         for (const auto& [path, name] : spriteNames) {
             pictures.tryAdd(name, Picture::decode(readFile(path)));
             co_await nextFrame();
+            if (!self) {
+                co_return;
+            }
         }
         sprites_ = spritesOf(pictures);
     } catch (const Error& error) {

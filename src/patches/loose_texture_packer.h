@@ -14,7 +14,7 @@ class Sprite;
 class LooseTexturePacker final : public Component {
 public:
     /// Takes the name of each file's sprite, by the file's path. Reads a file a frame, and then replaces its sprites.
-    /// An error ends it, and leaves them as they were.
+    /// An error ends it, and leaves them as they were; so does destroying the packer, which calls neither callback.
     Routine process(OrderedMap<std::string, std::string> spriteNames);
 
     /// Null for an unknown name. Of two files that give one name, the first counts.

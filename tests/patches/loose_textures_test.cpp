@@ -58,6 +58,13 @@ TEST(PatchResUpdator2, GoesOnAfterAFailedFileReportsTheFirstAndPacksWhatIsStored
     EXPECT_EQ(sprite->texture(), Updator::packer->spriteNamed("blue")->texture());
     EXPECT_EQ(sprite->texture()->readBack(PixelRect::from(sprite->rect())).pixels, std::vector(4, colors::red));
 
+    // A packer that goes with its object before it has read every file packs nothing and reports no success.
+    const Handle<SceneObject> doomed = SceneObject::create();
+    Updator::doBuildAtlas(*doomed);
+    destroy(doomed);
+    EXPECT_EQ(finalStatus(), -1);
+    EXPECT_EQ(Updator::errorMsg, "the routine was cut short");
+
     removeFile(GameConfig::cachePath() + "/patches/ui/red.png");
     Updator::doBuildAtlas(*holder);
     EXPECT_EQ(finalStatus(), -1);
