@@ -83,7 +83,7 @@ Routine C_PathAnimction::follow(int pathId, Array<Vector3> points, Array<float> 
     float speedScale = S_ModifySpeedScale(currentStateDistance, speeds[0]);
     for (int index = 0; index < points.size();) {
         co_await nextFrame();
-        if (pathId != o_PathId) {
+        if (pathId != o_PathId || !root) {
             co_return;
         }
         const Vector3 target = points[index] + (offsetObj ? offsetObj->position() - offsetObjOriginPosi : Vector3());
@@ -145,7 +145,7 @@ Routine C_PathAnimction2::follow(int pathId, Array<Vector3> points, Array<float>
     float gap = 0;
     for (int index = 0; index < points.size();) {
         co_await nextFrame();
-        if (pathId != o_PathId) {
+        if (pathId != o_PathId || !root) {
             co_return;
         }
         const Vector3 target = points[index];

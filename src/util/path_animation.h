@@ -14,7 +14,7 @@ namespace hollin {
 /// What the two have in common: the object, and the number that tells the current play from earlier ones.
 class PathPlayer : public AnyObject {
 public:
-    /// The object stays where it is, and the end event does not fire.
+    /// The object stays where it is, and the end event does not fire. A play also ends so when its object is destroyed.
     void S_Stop() { ++o_PathId; }
 
     int o_PathId = 0;

@@ -38,6 +38,19 @@ TEST(UtilPaths, TheNewestPlayFollowsPointsThatMoveWithAnObject) {
     EXPECT_LT(distance(walker.position(), points[1]), 0.15f);
 }
 
+TEST(UtilPaths, APlayEndsQuietlyWithItsObject) {
+    Transform& walker = placeAt({});
+    bool ended = false;
+    const auto animation = C_Extend_路径动画3::S_PathAnimction(walker, {{0, 0, 9}}, 1, 0.5f, nullptr);
+    animation->d_AnimEndEvent = [&] { ended = true; };
+    runFrames(5);
+    const LogRecorder log;
+    destroy(&walker.sceneObject());
+    runFrames(600);
+    EXPECT_FALSE(ended);
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
 TEST(UtilPaths, TheBlendedPathEndsOnItsLastPointAfterAnyTurn) {
     Log::setEnabled(false);
     const Array<Vector3> routes[] = {
