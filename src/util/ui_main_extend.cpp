@@ -19,6 +19,9 @@ Routine countUp(Handle<Text> text, float value, float endValue, Action endEvent)
         value += step;
         text->setText(formatNumber(value, "0"));
         co_await seconds(Time::deltaTime());
+        if (!text) {
+            co_return;
+        }
     }
     text->setText(formatNumber(endValue, "0"));
     endEvent();

@@ -41,7 +41,8 @@ public:
     static std::shared_ptr<C_Event> S_AnimtionCloseView(Handle<Transform> uiRoot, Handle<Transform> openButton,
                                                         float animtionTime);
 
-    /// Counts the text to `endValue` in 30 steps, the first inside this call.
+    /// Counts the text to `endValue` in 30 steps, the first inside this call. It runs on `mono`, and ends without the
+    /// end event when the text is destroyed first.
     static void S_TextChange(Text& text, Component& mono, float startValue, float endValue, Action endEvent);
 
     /// Shows the sprites in turn, each with a pulse. Without any, it logs an error and gives no component.

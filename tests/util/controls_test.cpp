@@ -22,7 +22,7 @@ Handle<T> addControl() {
     return SceneObject::create()->addComponent<T>();
 }
 
-TEST(UtilControls, ATextCountsToItsEndInThirtySteps) {
+TEST(UtilControls, ATextCountsToItsEndInThirtyStepsUnlessItGoesFirst) {
     runFrames(1);
     const Handle<Text> text = addControl<Text>();
     bool ended = false;
@@ -34,6 +34,16 @@ TEST(UtilControls, ATextCountsToItsEndInThirtySteps) {
     }
     ASSERT_EQ(shown.size(), 30u);
     EXPECT_THAT((std::vector{shown[0], shown[1], shown[28], shown[29]}), ElementsAre("3", "7", "97", "100"));
+
+    // A text that goes first, with the view that shows it, ends the count on the host that stays.
+    ended = false;
+    const Handle<Text> gone = addControl<Text>();
+    UI_Main_Extend::S_TextChange(*gone, *C_Tools::mono(), 0, 100, [&] { ended = true; });
+    const LogRecorder log;
+    destroy(&gone->sceneObject());
+    runFrames(40);
+    EXPECT_FALSE(ended);
+    EXPECT_THAT(log.errors(), IsEmpty());
 }
 
 TEST(UtilControls, SpritesTakeTurnsUntilTheLoopIsStopped) {
