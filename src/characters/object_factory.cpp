@@ -170,10 +170,12 @@ Handle<SceneObject> ObjectFactory::ClickEffectGO() {
     return clickEffectGo;
 }
 
+// Scripts may run these on another object, which outlives a factory that a scene load destroys meanwhile: the warm-up
+// then ends with the factory, and does not count as run.
 Routine ObjectFactory::init() {
     if (!inited) {
         co_await CreateEffectPool();
-        inited = true;
+        inited = isAlive();
     }
 }
 
@@ -185,6 +187,9 @@ Routine ObjectFactory::CreateEffectPool() {
             instance->sceneObject().setActive(false);
         }
         co_await nextFrame();
+        if (!isAlive()) {
+            co_return;
+        }
     }
     HideAllSkills();
 }

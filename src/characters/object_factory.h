@@ -56,7 +56,7 @@ public:
     /// The mark of a click on the ground: one instance, which is never returned.
     Handle<SceneObject> ClickEffectGO();
 
-    /// Runs `CreateEffectPool`, once in the client's life.
+    /// Runs `CreateEffectPool`, once in the client's life. A warm-up cut short by the factory's end does not count.
     Routine init();
     /// Loads the templates of `prefabNames`, one a frame.
     Routine CreateEffectPool();

@@ -5,6 +5,7 @@
 #include "engine/pools/spawn_pool.h"
 #include "engine/scene/scene.h"
 #include "stage.h"
+#include "support/main_object.h"
 
 namespace hollin {
 namespace {
@@ -47,6 +48,17 @@ TEST_F(EffectPools, ACleanStartFindsTheBuiltInTemplates) {
     factory->DestroyPool("");
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Does not exist skillEffect:nope"), "特效名字不正确==nope====",
                                           "poolName或prefabName名字为空", "poolName is null"));
+}
+
+TEST_F(EffectPools, AWarmUpOnTheMainObjectEndsWithItsFactory) {
+    GameMain& host = addRoutineHost();
+    factory->prefabNames->set(1, "FX_Hit");
+    host.startRoutine(factory->init());
+    destroy(&factory->sceneObject());
+    runFrames(10);
+    EXPECT_FALSE(ObjectFactory::inited);
+    EXPECT_THAT(log.errors(), IsEmpty());
+    EXPECT_EQ(ObjectFactory::Instance()->pool->count(), 0);
 }
 
 TEST_F(EffectPools, StayAtASteadySizeWhileParentsAreDestroyedInFlight) {
