@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "base/format.h"
 #include "base/process_wide.h"
 #include "base/text.h"
 #include "support/process_setup.h"
@@ -35,26 +38,73 @@ public:
 
 std::FILE* table = stdout;
 
+/// What came of one benchmark. Its standard error, which holds the client's log, is kept apart until the table is
+/// whole: on a terminal the two would mix.
+struct Outcome {
+    std::string name;
+    bool passed = false;
+    std::string log;
+};
+
 /// The client prints lines of its own, which do not belong in the table.
-void reserveOutputForTable() {
+void reserveOutputForTable(std::FILE* log) {
     table = fdopen(dup(STDOUT_FILENO), "w");
-    if (!table || !std::freopen("/dev/null", "w", stdout)) {
+    if (!table || !std::freopen("/dev/null", "w", stdout) || dup2(fileno(log), STDERR_FILENO) < 0) {
         std::exit(1);
     }
 }
 
-bool runInOwnProcess(void (*measure)()) {
+std::string contentOf(std::FILE* file) {
+    std::string content;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        content.append(buffer, count);
+    }
+    return content;
+}
+
+Outcome runInOwnProcess(const std::string& name, void (*measure)()) {
+    std::FILE* log = std::tmpfile();
+    if (!log) {
+        std::perror("hollin-bench: no file for the log");
+        std::exit(1);
+    }
     std::fflush(stdout);
+    std::fflush(stderr);
     const pid_t child = fork();
     if (child == 0) {
-        reserveOutputForTable();
+        reserveOutputForTable(log);
         setUpProcess();
         measure();
         tearDownProcess();
         std::exit(0);
     }
     int status = 0;
-    return waitpid(child, &status, 0) == child && status == 0;
+    const bool passed = waitpid(child, &status, 0) == child && status == 0;
+    Outcome outcome{name, passed, contentOf(log)};
+    std::fclose(log);
+    return outcome;
+}
+
+/// A record of the engine log begins a line with its type in brackets.
+bool logsAnError(const std::string& log) {
+    for (const std::string_view type : {"[Error]", "[Exception]", "[Assert]"}) {
+        if (log.starts_with(type) || contains(log, concat("\n", type))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The log of a benchmark that went well and logged no error says nothing about the figures, so it is left out.
+void showLogAfterTable(const Outcome& outcome) {
+    if (!outcome.passed || logsAnError(outcome.log)) {
+        std::fprintf(stderr, "\nThe log of the benchmark \"%s\":\n%s", outcome.name.c_str(), outcome.log.c_str());
+    }
+    if (!outcome.passed) {
+        std::fprintf(stderr, "the benchmark \"%s\" failed\n", outcome.name.c_str());
+    }
 }
 
 }  // namespace
@@ -92,12 +142,17 @@ int main(int argumentCount, char** arguments) {
     const std::string_view filter = argumentCount > 1 ? arguments[1] : "";
 
     std::printf("| %-76s | %8s | %-8s | %-6s |\n|---|---|---|---|\n", "Figure", "Measured", "Goal", "");
-    int failures = 0;
+    std::vector<Outcome> outcomes;
     for (const auto& [name, measure] : processWide<Benchmarks>()) {
-        if (contains(name, filter) && !runInOwnProcess(measure)) {
-            std::fprintf(stderr, "the benchmark \"%s\" failed\n", name.c_str());
-            ++failures;
+        if (contains(name, filter)) {
+            outcomes.push_back(runInOwnProcess(name, measure));
         }
+    }
+    std::fflush(stdout);
+    int failures = 0;
+    for (const Outcome& outcome : outcomes) {
+        showLogAfterTable(outcome);
+        failures += outcome.passed ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;
 }
