@@ -41,12 +41,27 @@ bool consumeAfterSpace(std::string_view& text, std::string_view token) {
     return consume(text, token);
 }
 
-/// `name=value` or `name == value`, with `text` starting at the name.
-std::optional<std::string_view> assignedSecretOf(std::string_view text) {
-    if (consumeSecretName(text) && (consume(text, "=") || consume(text, " == "))) {
-        return text.substr(0, text.find_first_of(valueEnds));
+/// The inside of a quoted value, with `text` starting at its opening quote; up to the end when it is not closed.
+std::string_view insideQuotes(std::string_view text) {
+    const char quote = text.front();
+    text.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != quote) {
+        end += text[end] == '\\' ? 2 : 1;
     }
-    return std::nullopt;
+    return text.substr(0, std::min(end, text.size()));
+}
+
+/// `name=value` or `name == value`, with `text` starting at the name. A quoted value is masked whole: ending it at
+/// its opening quote would mask nothing and leave the secret readable.
+std::optional<std::string_view> assignedSecretOf(std::string_view text) {
+    if (!consumeSecretName(text) || !(consume(text, "=") || consume(text, " == "))) {
+        return std::nullopt;
+    }
+    if (!text.empty() && isQuote(text.front())) {
+        return insideQuotes(text);
+    }
+    return text.substr(0, text.find_first_of(valueEnds));
 }
 
 /// `"name": "value"` with either quotation mark, with `text` starting at the name, just after its opening quote.
@@ -58,13 +73,7 @@ std::optional<std::string_view> quotedSecretOf(std::string_view text, char keyQu
     if (text.empty() || !isQuote(text.front())) {
         return std::nullopt;
     }
-    const char valueQuote = text.front();
-    text.remove_prefix(1);
-    std::size_t end = 0;
-    while (end < text.size() && text[end] != valueQuote) {
-        end += text[end] == '\\' ? 2 : 1;
-    }
-    return text.substr(0, end);
+    return insideQuotes(text);
 }
 
 /// The value that belongs to a secret's name at `at`, as a part of `text`.

@@ -72,6 +72,7 @@ TEST(SecretMask, HidesOnlyTheValuesOfSecretNames) {
         {"{'refresh_token': 'X'}", "{'refresh_token': '***'}"},
         {R"({'Secret' :"a'b"})", R"({'Secret' :"***"})"},
         {"code=X'y", "code=***'y"},
+        {R"(code="X" secret='Y Z' code=")", R"(code="***" secret='***' code="***)"},
         {"中code == X\tY", "中code == ***\tY"},
         {"mycode=X", "mycode=X"},
         {"my_code=X", "my_code=X"},
