@@ -7,7 +7,10 @@ namespace hollin {
 
 std::optional<std::string> IPManager::GetIP(ADDRESSFAM family) {
     const bool wantsIpv6 = family == ADDRESSFAM::IPv6;
-    std::optional<std::string> last;
+    if (wantsIpv6 && !Device::supportsIpv6()) {
+        return std::nullopt;
+    }
+    std::string last;
     for (const NetworkAddress& address : Device::networkAddresses()) {
         if (address.isIpv6 != wantsIpv6) {
             continue;
@@ -17,7 +20,7 @@ std::optional<std::string> IPManager::GetIP(ADDRESSFAM family) {
             Log::info("啊" + address.text);
         }
     }
-    return wantsIpv6 ? last : last.value_or("");
+    return last;
 }
 
 }  // namespace hollin

@@ -9,8 +9,8 @@ enum class ADDRESSFAM { IPv4, IPv6 };
 
 class IPManager {
 public:
-    /// The last address of the family that the device lists. Without one it is "" for IPv4, and absent for IPv6: a
-    /// system that supports IPv6 has at least its loopback address.
+    /// The last address of the family that the device lists, or "" without one. Absent for IPv6 only on a system
+    /// that does not support IPv6.
     static std::optional<std::string> GetIP(ADDRESSFAM family);
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/ordered_map.h"
@@ -140,6 +141,8 @@ private:
 
     /// Says whether the download has just been completed.
     bool pollDownload();
+    void restartWhenDue();
+    void scheduleRestart();
 
     static inline Handle<SDKMgr> mInstance;
     static inline bool isConfigurationLoaded_ = false;
@@ -147,6 +150,11 @@ private:
     std::unique_ptr<SDKBase> mSdkApi;
     std::unique_ptr<DownLoadBigFile> dbf;
     float printTime = 0;
+
+    // A download that was given up starts again after a pause that doubles with each give-up in a row, so that a
+    // package that can never be written does not restart in every frame.
+    float restartPause_ = 0;
+    std::optional<float> restartTime_;
     bool isSimulator = false;
     std::deque<Action> waitingMessages_;
 };

@@ -12,7 +12,7 @@
 namespace hollin {
 namespace {
 
-/// Split at the first "=", so that a token or a URL stays whole. Without one, all of it is the key.
+/// A device fact, split at the first "=", so that a value may hold more. Without one, all of it is the key.
 struct Pair {
     explicit Pair(const std::string& text) : key(text.substr(0, text.find('='))), hasValue(key.size() < text.size()) {
         value = hasValue ? text.substr(key.size() + 1) : "";
@@ -23,26 +23,39 @@ struct Pair {
     std::string value;
 };
 
+/// A launcher's piece is cut at every "=", empty parts dropped: "=token=x" and "token==x" are token pairs too.
+std::vector<std::string> partsOfBoxPiece(const std::string& piece) {
+    return split(piece, "=", EmptyParts::Drop);
+}
+
+bool isTokenPiece(const std::string& piece) {
+    const std::vector<std::string> parts = partsOfBoxPiece(piece);
+    return !parts.empty() && equalsIgnoringCase(parts[0], "token");
+}
+
 std::string withoutToken(const std::string& pairs) {
     std::vector<std::string> pieces = split(pairs, "|");
-    std::erase_if(pieces, [](const std::string& piece) { return equalsIgnoringCase(Pair(piece).key, "token"); });
+    std::erase_if(pieces, isTokenPiece);
     return join(pieces, "|");
 }
 
-void takeBoxPair(const Pair& pair) {
-    if (pair.key.empty() || pair.value.empty()) {
+/// Only a piece of exactly two parts sets a launcher field; a longer one is stored all the same.
+void takeBoxPiece(const std::string& piece) {
+    const std::vector<std::string> parts = partsOfBoxPiece(piece);
+    if (parts.size() < 2) {
         return;
     }
-    GameConfig::setConfig(pair.key, pair.value);
-    const std::string key = toLower(pair.key);
+    GameConfig::setConfig(parts[0], parts[1]);
+    const std::string key = parts.size() == 2 ? toLower(parts[0]) : "";
+    const std::string& value = parts[1];
     if (key == "frombox") {
-        GameMain::fromBoxStartup = pair.value == "true";
+        GameMain::fromBoxStartup = value == "true";
     } else if (key == "channel") {
-        GameMain::boxChannelCode = pair.value;
+        GameMain::boxChannelCode = value;
     } else if (key == "phone") {
-        GameMain::boxPhone = pair.value;
+        GameMain::boxPhone = value;
     } else if (key == "token") {
-        GameMain::boxToken = pair.value;
+        GameMain::boxToken = value;
     }
 }
 
@@ -148,8 +161,8 @@ void SDKMgr::SetFromBoxParam(Text pairs) {
     }
     const std::string harmless = withoutToken(pairs);
     Log::info("-------YYYYYYY-----SetFromBoxParam：   " + harmless);
-    for (const std::string& piece : split(pairs, "|")) {
-        takeBoxPair(Pair(piece));
+    for (const std::string& piece : split(pairs, "|", EmptyParts::Drop)) {
+        takeBoxPiece(piece);
     }
     if (!GameMain::fromBoxStartup) {
         return;

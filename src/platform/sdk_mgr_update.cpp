@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/files.h"
 #include "core/game_config.h"
 #include "engine/host/clock.h"
@@ -11,6 +13,8 @@ namespace hollin {
 namespace {
 
 constexpr float progressSeconds = 1;
+constexpr float firstRestartPause = 4;
+constexpr float longestRestartPause = 60;
 
 void showProgress(std::int64_t current, std::int64_t total, float fraction) {
     DownloadMgr::Instance().SetDownloadApkProgress(static_cast<float>(current), static_cast<float>(total), fraction);
@@ -29,10 +33,12 @@ void forgetPartOfAnotherPackage(const std::string& temporaryFile) {
 
 void SDKMgr::StartUpdateGame(Text url) {
     updateUrl = url;
+    restartPause_ = 0;
     UpdateGame();
 }
 
 void SDKMgr::UpdateGame() {
+    restartTime_.reset();
     if (updateUrl.empty()) {
         return;
     }
@@ -49,6 +55,7 @@ void SDKMgr::UpdateGame() {
 }
 
 bool SDKMgr::pollDownload() {
+    restartWhenDue();
     const int state = dbf ? dbf->state.load() : DownLoadBigFile::Idle;
     if (state == DownLoadBigFile::Downloading && Time::realtimeSinceStartup() - printTime > progressSeconds) {
         printTime = Time::realtimeSinceStartup();
@@ -56,6 +63,7 @@ bool SDKMgr::pollDownload() {
     } else if (state == DownLoadBigFile::Complete) {
         // Dropped first, so that an installer that fails is not asked again in every frame.
         const std::unique_ptr<DownLoadBigFile> finished = std::move(dbf);
+        restartPause_ = 0;
         showProgress(finished->GetLength(), finished->GetLength(), 1);
         Log::warning(formatText("下载完成.____.download finished____{0}", updateUrl));
         if (mSdkApi) {
@@ -64,9 +72,22 @@ bool SDKMgr::pollDownload() {
     } else if (state < 0) {
         Log::error("下载更新软件.download dbf.state < 0");
         dbf = nullptr;
-        UpdateGame();
+        scheduleRestart();
     }
     return state == DownLoadBigFile::Complete;
+}
+
+void SDKMgr::restartWhenDue() {
+    if (restartTime_ && Time::realtimeSinceStartup() >= *restartTime_) {
+        UpdateGame();
+    }
+}
+
+/// The download resumes from its temporary file, so a failure of the network costs only the pause. One that no retry
+/// mends, such as a folder at the package's path, restarts once a minute at most.
+void SDKMgr::scheduleRestart() {
+    restartPause_ = restartPause_ == 0 ? firstRestartPause : std::min(restartPause_ * 2, longestRestartPause);
+    restartTime_ = Time::realtimeSinceStartup() + restartPause_;
 }
 
 }  // namespace hollin

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/ip_manager.h"
 #include "core/locale_codes.h"
 #include "data/user_prefs.h"
 #include "diagnostics/slog.h"
@@ -71,6 +72,31 @@ TEST(GameConfig, ConvertsTexts) {
         GameConfig.setConfig("luapkgsize", "1")
         expect(GameConfig.LuaScriprsUnzPath, "Lua/luascripts64.unz")
     )");
+}
+
+TEST(IPManager, GivesTheLastAddressOfAFamilyAndNullOnlyWithoutIpv6) {
+    const std::vector<NetworkAddress> ipv4Only = {{.text = "10.0.0.1"}, {.text = "10.0.0.2"}};
+    const std::vector<NetworkAddress> both = {
+        {.text = "fe80::1", .isIpv6 = true}, {.text = "10.0.0.3"}, {.text = "::1", .isIpv6 = true}};
+    const struct {
+        std::vector<NetworkAddress> addresses;
+        bool ipv6;
+        ADDRESSFAM family;
+        std::optional<std::string> address;
+    } cases[] = {
+        {ipv4Only, true, ADDRESSFAM::IPv6, ""},
+        {both, true, ADDRESSFAM::IPv6, "::1"},
+        {both, false, ADDRESSFAM::IPv6, std::nullopt},
+        {{}, false, ADDRESSFAM::IPv6, std::nullopt},
+        {both, false, ADDRESSFAM::IPv4, "10.0.0.3"},
+        {ipv4Only, true, ADDRESSFAM::IPv4, "10.0.0.2"},
+        {{}, true, ADDRESSFAM::IPv4, ""},
+    };
+    for (const auto& c : cases) {
+        Device::facts().addresses = c.addresses;
+        Device::facts().ipv6 = c.ipv6;
+        EXPECT_EQ(IPManager::GetIP(c.family), c.address) << c.addresses.size() << " " << c.ipv6;
+    }
 }
 
 TEST(GameConfig, AddsTheProtocolPairsToTheUserData) {

@@ -63,9 +63,25 @@ TEST(SecretMask, HidesOnlyTheValuesOfSecretNames) {
         {R"({"refresh_token" : "a\"b","errcode":"7","code":5})", R"({"refresh_token" : "***","errcode":"7","code":5})"},
         {R"("secret":"cut off\)", R"("secret":"***)"},
         {"errcode=1 codec=2 code", "errcode=1 codec=2 code"},
+        {"reply:\naccess_token=X", "reply:\naccess_token=***"},
+        {"tab\taccess_token=X", "tab\taccess_token=***"},
+        {"url,code=X,y", "url,code=***,y"},
+        {"(secret=X)", "(secret=***)"},
+        {"ACCESS_TOKEN=X", "ACCESS_TOKEN=***"},
+        {"?Code=X&y=1", "?Code=***&y=1"},
+        {"{'refresh_token': 'X'}", "{'refresh_token': '***'}"},
+        {R"({'Secret' :"a'b"})", R"({'Secret' :"***"})"},
+        {"code=X'y", "code=***'y"},
+        {R"(code="X" secret='Y Z' code=")", R"(code="***" secret='***' code="***)"},
+        {"中code == X\tY", "中code == ***\tY"},
+        {"mycode=X", "mycode=X"},
+        {"my_code=X", "my_code=X"},
+        {"errcode=0", "errcode=0"},
+        {"error code: 500", "error code: 500"},
+        {R"({"code': "X"})", R"({"code': "X"})"},
     };
     for (const auto& [text, masked] : cases) {
-        EXPECT_EQ(maskSecrets(text), masked);
+        EXPECT_EQ(maskSecrets(text), masked) << text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
 #include "data/user_prefs.h"
@@ -142,7 +143,7 @@ TEST(SdkMgr, ALaunchersParametersSteerTheStartUpAndTheTokenIsKeptOnlyInMemory) {
     postHostMessage("SDKMgr", "SetFromBoxParam", "frombox=true|Channel=77|TOKEN=t0ken==|flag|screentype=1|phone=|=x");
     Client client({.config = "ChannelNumber=1\nscreentype=0"});
 
-    EXPECT_EQ(GameMain::boxToken, "t0ken==");
+    EXPECT_EQ(GameMain::boxToken, "t0ken");
     EXPECT_EQ(GameConfig::channelNumber, "77");
     EXPECT_EQ(GameConfig::clientVersion, "4.5.6");
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
@@ -155,6 +156,35 @@ TEST(SdkMgr, ALaunchersParametersSteerTheStartUpAndTheTokenIsKeptOnlyInMemory) {
     send("SetFromBoxParam", "frombox=TRUE|channel=88");
     EXPECT_FALSE(GameMain::fromBoxStartup);
     EXPECT_EQ(GameConfig::channelNumber, "77");
+}
+
+TEST(SdkMgr, ALauncherPieceIsCutAtEveryEqualsSignAndAnyTokenPieceIsKeptOutOfTheLogAndTheUserData) {
+    Client client;
+    const struct {
+        const char* piece;
+        const char* token;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"=token=s3cret", "s3cret", "token", "s3cret"},
+        {"token==s3cret", "s3cret", "token", "s3cret"},
+        {"TOKEN=s3cret==", "s3cret", "TOKEN", "s3cret"},
+        {"Token=s3cret=z", "", "Token", "s3cret"},
+        {"==token", "", "token", ""},
+    };
+    for (const auto& c : cases) {
+        GameMain::boxToken.clear();
+        GameConfig::config->clear();
+        const LogRecorder log;
+        send("SetFromBoxParam", concat("frombox=true|", c.piece, "|channel=5"));
+        EXPECT_EQ(GameMain::boxToken, c.token) << c.piece;
+        const std::string* stored = GameConfig::config->find(c.key);
+        EXPECT_EQ(stored ? *stored : "", c.value) << c.piece;
+        EXPECT_EQ(GameConfig::loadUserData().GetString("boxargs"), "frombox=true|channel=5") << c.piece;
+        EXPECT_THAT(log.messages(), Contains("-------YYYYYYY-----SetFromBoxParam：   frombox=true|channel=5"))
+            << c.piece;
+        EXPECT_THAT(log.messages(), Not(Contains(HasSubstr("s3cret")))) << c.piece;
+    }
 }
 
 TEST(SdkMgr, EvenAnEmptyChannelReportsTheInstall) {

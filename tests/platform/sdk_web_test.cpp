@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "base/files.h"
 #include "base/format.h"
 #include "core/game_config.h"
+#include "engine/host/clock.h"
 #include "engine/host/main_thread.h"
 #include "platform/sdk_mgr.h"
 #include "support/client.h"
@@ -114,7 +117,30 @@ TEST(PackageUpdate, ASecondRequestReplacesTheFirstAndTheHostGetsTheFile) {
     EXPECT_TRUE(wasLogged("当前下载进度显示为：current ==15   max == 15  progress == 1"));
 }
 
-TEST(PackageUpdate, StartsAgainWhenTheDownloaderGivesUp) {
+/// The real times, from the first on, at which the given-up download was seen, until `seconds` have passed.
+std::vector<float> timesOfGivingUp(float seconds) {
+    const LogRecorder log;
+    std::vector<float> times;
+    const float end = Time::realtimeSinceStartup() + seconds;
+    while (Time::realtimeSinceStartup() < end) {
+        runFrames(1);
+        const auto givenUp = std::ranges::count(log.errors(), "下载更新软件.download dbf.state < 0");
+        if (std::cmp_greater(givenUp, times.size())) {
+            times.push_back(Time::realtimeSinceStartup());
+        }
+    }
+    return times;
+}
+
+std::vector<float> pausesBetween(const std::vector<float>& times) {
+    std::vector<float> pauses;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        pauses.push_back(times[i] - times[i - 1]);
+    }
+    return pauses;
+}
+
+TEST(PackageUpdate, APackageThatCannotBeWrittenIsTriedAgainAfterPausesThatGrow) {
     HttpPeer peer;
     peer.serve("/game.apk", "package");
     Client client;
@@ -122,9 +148,20 @@ TEST(PackageUpdate, StartsAgainWhenTheDownloaderGivesUp) {
     makeFolders(package);
     const LogRecorder log;
     SDKMgr::Instance()->StartUpdateGame(peer.url("/game.apk"));
+    // Each pause is seen one frame late at most.
+    const auto aboutSeconds = [](float seconds) { return testing::FloatNear(seconds, 0.05f); };
+    EXPECT_THAT(pausesBetween(timesOfGivingUp(190)), ElementsAre(aboutSeconds(4), aboutSeconds(8), aboutSeconds(16),
+                                                                 aboutSeconds(32), aboutSeconds(60), aboutSeconds(60)));
+    const auto starts =
+        std::ranges::count_if(log.messages(), [](const std::string& line) { return line.starts_with("开始下载文件"); });
+    EXPECT_EQ(starts, std::ranges::count(log.errors(), "下载更新软件.download dbf.state < 0"));
+
+    // A new request from the scripts begins with the shortest pause again, and the download ends once it can.
+    SDKMgr::Instance()->StartUpdateGame(peer.url("/game.apk"));
+    EXPECT_THAT(pausesBetween(timesOfGivingUp(5)), ElementsAre(aboutSeconds(4)));
     removeTree(package);
     runFramesUntil([&] { return fileExists(package); });
-    EXPECT_THAT(log.errors(), Contains("下载更新软件.download dbf.state < 0").Times(1));
+    EXPECT_EQ(readTextFile(package), "package");
 }
 
 }  // namespace

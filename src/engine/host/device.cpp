@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -92,6 +93,18 @@ std::vector<NetworkAddress> Device::networkAddresses() {
         }
     }
     return addresses;
+}
+
+bool Device::supportsIpv6() {
+    if (facts().ipv6) {
+        return *facts().ipv6;
+    }
+    const int probe = socket(AF_INET6, SOCK_DGRAM, 0);
+    if (probe < 0) {
+        return false;
+    }
+    close(probe);
+    return true;
 }
 
 NetworkReachability Device::reachability() {

@@ -29,6 +29,7 @@ struct DeviceFacts {
     /// When set, these stand in for what the network interfaces say.
     std::optional<NetworkReachability> reachability;
     std::optional<std::vector<NetworkAddress>> addresses;
+    std::optional<bool> ipv6;  ///< Whether the system supports IPv6.
 };
 
 class Device {
@@ -37,6 +38,9 @@ public:
 
     /// The addresses of the interfaces that are up, in the system's order.
     static std::vector<NetworkAddress> networkAddresses();
+
+    /// Whether the system can make IPv6 sockets, whether or not an interface has an IPv6 address.
+    static bool supportsIpv6();
 
     /// The local network when an interface other than loopback is up.
     static NetworkReachability reachability();
