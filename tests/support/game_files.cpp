@@ -1,6 +1,7 @@
 #include "support/game_files.h"
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/paths.h"
 #include "core/game_main.h"
 #include "data/byte_stream.h"
@@ -21,6 +22,18 @@ void GameFiles::ship(const std::string& name, ByteView content) {
 
 std::string GameFiles::cached(const std::string& name) {
     return AssetFileManager::downloadPath + name;
+}
+
+GameFiles::BundleFile GameFiles::shaderList(const std::vector<std::string>& shaders) {
+    std::string names;
+    for (const std::string& shader : shaders) {
+        names += concat(names.empty() ? "" : ", ", "\"", shader, "\"");
+    }
+    return {"shaders",
+            {},
+            {{"CustomShaderList.prefab",
+              concat(R"({"name": "CustomShaderList", "components": [{"type": "ShaderList", "shaders": [)", names,
+                     "]}]}")}}};
 }
 
 void GameFiles::startWith(const std::vector<BundleFile>& bundles) {

@@ -24,6 +24,9 @@ protected:
     static void ship(const std::string& name, std::string_view text) { ship(name, viewOf(text)); }
     static std::string cached(const std::string& name);
 
+    /// A bundle that holds the game's own shader list, "CustomShaderList", naming these shaders.
+    static BundleFile shaderList(const std::vector<std::string>& shaders);
+
     /// Ships the bundles with their dependency table, and starts the bundle manager.
     static void startWith(const std::vector<BundleFile>& bundles);
 
