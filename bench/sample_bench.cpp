@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "figures.h"
 #include "support/client.h"
+#include "support/game_files.h"
 #include "support/pixels.h"
 #include "support/programs.h"
 #include "support/walk_maps.h"
@@ -113,6 +114,7 @@ std::vector<Vertex> quadsOfRoles() {
 void measureCrowd() {
     askSampleTools("roles", Application::facts().dataPath + "/Resources");
     Screen::setSize(BareLoop::screenWidth, BareLoop::screenHeight);
+    shipBundles({mapShaderList()});
     Client client({.config = "", .mainScript = crowdScript});
     Window::open();
     Texture2D block(fourColorPicture(blockPixels), TextureFormat::RGB24);

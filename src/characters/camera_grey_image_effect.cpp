@@ -9,7 +9,7 @@ namespace hollin {
 
 const std::shared_ptr<Shader>& CameraGreyImageEffect::CurShader() {
     if (!isPresent(curShader)) {
-        curShader = ResourceManager::findShader("Hidden/GreyImageEffectShader");
+        curShader = ResourceManager::FindCustomShader("Hidden/GreyImageEffectShader");
     }
     return curShader;
 }

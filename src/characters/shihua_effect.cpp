@@ -57,10 +57,8 @@ void ShihuaEffect::onCreate() {
     bodyMat = materialOfPart(sceneObject(), "body");
     weaponMat = materialOfPart(sceneObject(), "weapen");
     mModelAnim = sceneObject().getComponent<Animator>();
+    // A template that is stored as stone only shows it when started; its animator is left as it was stored.
     refreshHeights();
-    if (_isStone) {
-        setIsStone(true);
-    }
 }
 
 void ShihuaEffect::onStart() {

@@ -3,13 +3,23 @@
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "resources/resource_manager.h"
 
 namespace hollin {
+namespace {
+
+constexpr const char* shaderName = "Custom/VignetteEffect";
+
+}  // namespace
 
 void VignettePostProcess::onRenderImage(RenderTexture& source, RenderTexture& destination) {
     if (!isPresent(_material)) {
-        const std::shared_ptr<Shader> shader = ResourceManager::findShader("Custom/VignetteEffect");
+        // Unlike the game's other looks, the vignette may also be the client's own.
+        std::shared_ptr<Shader> shader = ResourceManager::FindCustomShader(shaderName);
+        if (!shader) {
+            shader = Shader::find(shaderName);
+        }
         _material = isPresent(shader) ? std::make_shared<Material>(shader) : nullptr;
     }
     if (_material) {

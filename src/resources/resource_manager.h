@@ -83,8 +83,6 @@ public:
     static void initTexture(SceneObject& object);
 
     static std::shared_ptr<Shader> FindCustomShader(const std::string& name);
-    /// The same, but a game whose list lacks the shader, or that has no list, gets the client's own.
-    static std::shared_ptr<Shader> findShader(const std::string& name);
     static std::shared_ptr<Font> FindCustomFont(const std::string& name);
 
     // resource_manager_files.cpp

@@ -89,11 +89,6 @@ std::shared_ptr<Shader> ResourceManager::FindCustomShader(const std::string& nam
     return hasList ? findNamed(customShaders->shaders, name) : nullptr;
 }
 
-std::shared_ptr<Shader> ResourceManager::findShader(const std::string& name) {
-    const std::shared_ptr<Shader> listed = FindCustomShader(name);
-    return listed ? listed : Shader::find(name);
-}
-
 std::shared_ptr<Font> ResourceManager::FindCustomFont(const std::string& name) {
     const bool hasList = fetchList("CustomFontList", customFonts, customFontsOwner);
     return hasList ? findNamed(customFonts->fonts, name) : nullptr;

@@ -13,10 +13,31 @@ namespace {
 
 constexpr std::size_t settingCount = 11;
 
+/// A piece of mark-up as an error line quotes it. A dialogue can be very long, and its error lines also go to the
+/// error queue and the log upload, so a long piece is cut and its length given instead.
+std::string quoted(std::string_view text) {
+    constexpr int longest = 200;
+    const int length = utf16Length(text);
+    if (length <= longest) {
+        return concat("\"", text, "\"");
+    }
+    return concat("\"", cutToUtf16Length(text, longest), "...\" (", length, " characters)");
+}
+
+/// A number of the mark-up, with an error line that quotes it as above.
+template <auto tryParse>
+auto numberIn(std::string_view text) {
+    const auto number = tryParse(text);
+    if (!number) {
+        throw FormatError(concat(quoted(text), " is not a valid number"));
+    }
+    return *number;
+}
+
 std::vector<std::string> piecesOf(std::string_view text, std::string_view separator, std::size_t least) {
     std::vector<std::string> pieces = split(text, separator);
     if (pieces.size() < least) {
-        throw FormatError(concat("dialogue mark-up needs ", least, " pieces in \"", text, "\""));
+        throw FormatError(concat("dialogue mark-up needs ", least, " pieces in ", quoted(text)));
     }
     return pieces;
 }
@@ -28,7 +49,7 @@ bool isOfKind(std::string_view text, std::string_view kind) {
 std::vector<std::string> bracketedPieces(std::string_view text, std::string_view left, std::string_view right) {
     const std::vector<std::string> pieces = SayOKTool::SplitStr(text, left, right);
     if (pieces.empty()) {
-        throw FormatError(concat("dialogue mark-up lacks \"", left, "\" and \"", right, "\" in \"", text, "\""));
+        throw FormatError(concat("dialogue mark-up lacks \"", left, "\" and \"", right, "\" in ", quoted(text)));
     }
     return pieces;
 }
@@ -37,7 +58,7 @@ AccordionCaption readCaption(std::string_view index, const std::string& text) {
     constexpr std::string_view triggerMark = "/@";
     const std::size_t mark = text.find(triggerMark);
     const auto trigger = mark == text.npos ? std::nullopt : std::optional(text.substr(mark + triggerMark.size()));
-    return {parseInt(index), text, text.substr(0, mark), trigger};
+    return {numberIn<tryParseInt>(index), text, text.substr(0, mark), trigger};
 }
 
 AccordionAcdItemData readChild(std::string_view text) {
@@ -50,7 +71,7 @@ AccordionAcdItemData readChild(std::string_view text) {
 
 AccordionBtnItemData readGroup(std::string_view text) {
     if (!isOfKind(text, "acdbtn")) {
-        throw FormatError(concat("\"", text, "\" is no group of a dialogue list"));
+        throw FormatError(concat(quoted(text), " is no group of a dialogue list"));
     }
     const std::vector<std::string> pieces = piecesOf(text, ":", 3);
     AccordionBtnItemData group{readCaption(pieces.end()[-2], pieces.back()), {}};
@@ -64,13 +85,13 @@ BtnCommonData readStyle(std::span<const std::string, 3> settings, int showindex)
     const std::vector<std::string> offsets = piecesOf(settings[0], ",", 2);
     const std::vector<std::string> pictures = piecesOf(settings[1], ",", 2);
     const std::vector<std::string> font = piecesOf(settings[2], ",", 3);
-    return {.textOffsetX = parseFloat(offsets[0]),
-            .textOffsetY = parseFloat(offsets[1]),
+    return {.textOffsetX = numberIn<tryParseFloat>(offsets[0]),
+            .textOffsetY = numberIn<tryParseFloat>(offsets[1]),
             .selectPic = pictures[0],
             .unselectPic = pictures[1],
-            .fontSize = parseInt(font[0]),
-            .fontLightColor = parseInt(font[1]),
-            .fontDarkColor = parseInt(font[2]),
+            .fontSize = numberIn<tryParseInt>(font[0]),
+            .fontLightColor = numberIn<tryParseInt>(font[1]),
+            .fontDarkColor = numberIn<tryParseInt>(font[2]),
             .showindex = showindex};
 }
 
@@ -80,12 +101,12 @@ void readSettings(std::span<const std::string, settingCount> settings, Accordion
     list.listName = settings[4];
 
     const std::vector<std::string> position = piecesOf(settings[5], ",", 2);
-    list.x = parseFloat(position[0]) + SayOKTool::offset;
-    list.y = parseFloat(position[1]) + SayOKTool::offset;
+    list.x = numberIn<tryParseFloat>(position[0]) + SayOKTool::offset;
+    list.y = numberIn<tryParseFloat>(position[1]) + SayOKTool::offset;
 
     const std::vector<std::string> window = piecesOf(settings[6], ",", 2);
-    list.listHeight = parseFloat(window[0]);
-    list.canSlide = parseFloat(window[1]) == 1;
+    list.listHeight = numberIn<tryParseFloat>(window[0]);
+    list.canSlide = numberIn<tryParseFloat>(window[1]) == 1;
 
     const int openGroup = tryParseInt(replaceAll(settings[10], ">", "")).value_or(0);
     list.outsideCommonData = readStyle(settings.subspan<7, 3>(), openGroup > 0 ? openGroup - 1 : 0);

@@ -57,9 +57,10 @@ void UtilButtonScaler::OnPointerUp(PointerEventData& event) {
 }
 
 void UtilButtonScaler::OnPointerExit(PointerEventData&) {
-    // A quick flick leaves the button in the very frame in which it lets go.
+    // A quick flick leaves the button in the very frame in which it lets go. The rate goes to the object itself,
+    // even where it was a child that shrank.
     if (Input::getMouseButton(0) || Input::getMouseButtonUp(0)) {
-        scaleTo(upScaleRate);
+        transform().setLocalScale(Vector3::one() * upScaleRate);
     }
 }
 

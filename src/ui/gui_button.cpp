@@ -36,7 +36,8 @@ void GUIButton::SetGrayMat() {
     if (isPresent(m_GrayMat) || !image()) {
         return;
     }
-    const std::shared_ptr<Shader> shader = ResourceManager::findShader("Custom/MaskGray2");
+    // The grey look is the game's: only its own shader list can give it.
+    const std::shared_ptr<Shader> shader = ResourceManager::FindCustomShader("Custom/MaskGray2");
     if (!isPresent(shader)) {
         Log::warning("shader没有找到，检查是否存在");
         return;

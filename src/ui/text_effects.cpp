@@ -9,16 +9,37 @@
 
 namespace hollin {
 
+namespace {
+
+/// For each quad of the text, the piece of its text between line breaks that the quad comes from. Spacing counts
+/// characters along these pieces, so a paragraph that wraps goes on counting across its wrap.
+std::vector<int> paragraphsOf(const Text& text) {
+    std::vector<int> breaks;
+    const std::u32string codePoints = toCodePoints(text.text());
+    for (int index = 0; index < std::ssize(codePoints); ++index) {
+        if (codePoints[index] == U'\n') {
+            breaks.push_back(index);
+        }
+    }
+    std::vector<int> paragraphs;
+    for (const TextQuad& quad : text.generated().quads) {
+        paragraphs.push_back(static_cast<int>(std::ranges::lower_bound(breaks, quad.sourceIndex) - breaks.begin()));
+    }
+    return paragraphs;
+}
+
+}  // namespace
+
 void SpacingEffect::ModifyMesh(VertexHelper& mesh) {
     const Handle<Text> text = sceneObject().getComponent<Text>();
     if (!text) {
         Log::error("Missing Text component");
         return;
     }
-    const std::vector<TextQuad>& quads = text->generated().quads;
+    const std::vector<int> paragraphs = paragraphsOf(*text);
     std::vector<float> shifts;
-    for (auto first = quads.begin(); first != quads.end();) {
-        const auto end = std::ranges::upper_bound(quads, first->line, {}, &TextQuad::line);
+    for (auto first = paragraphs.begin(); first != paragraphs.end();) {
+        const auto end = std::find_if(first, paragraphs.end(), [&](int paragraph) { return paragraph != *first; });
         const float shift = firstShift(*text, static_cast<int>(end - first));
         for (int place = 0; first != end; ++first, ++place) {
             shifts.push_back(spacing_ * (shift + place));
@@ -36,7 +57,7 @@ void SpacingEffect::ModifyMesh(VertexHelper& mesh) {
 
 float GUISpacing::firstShift(const Text& text, int lineLength) const {
     // A text of one line counts a line break at its end. Screens have been laid out around that.
-    const bool isOneLine = text.generated().lines.size() == 1 && !contains(text.text(), "\n");
+    const bool isOneLine = !contains(text.text(), "\n");
     return -fractionsOf(text.alignment()).x * (isOneLine ? lineLength : lineLength - 1);
 }
 

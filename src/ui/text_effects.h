@@ -6,7 +6,8 @@ namespace hollin {
 
 class Text;
 
-/// Moves each character of a text sideways by a multiple of the spacing. Lines are not wrapped again.
+/// Moves each character of a text sideways by a multiple of the spacing. Its lines are the pieces of the text between
+/// line breaks, however the text wraps; the text is not wrapped again.
 class SpacingEffect : public MeshEffect {
 public:
     float spacing() const { return spacing_; }

@@ -178,6 +178,17 @@ TEST_F(Model, PetrifyBeforeTheStartShowsAtOnceAndNeedsNoParts) {
     EXPECT_EQ(bare->rate + bare->weaponRate, 2);
 }
 
+TEST_F(Model, AModelStoredAsStoneShowsItAndLeavesItsAnimatorOn) {
+    const Handle<SceneObject> model = place("stone");
+    const Handle<ShihuaEffect> stone = model->getComponent<ShihuaEffect>();
+    EXPECT_TRUE(stone->isStone());
+    EXPECT_TRUE(model->getComponent<Animator>()->enabled());
+    runFrames(1);
+    EXPECT_EQ(stone->bodyMat->getFloat("_Changing"), 1);
+    EXPECT_EQ(stone->weaponMat->getFloat("_Changing"), 1);
+    EXPECT_TRUE(model->getComponent<Animator>()->enabled());
+}
+
 TEST_F(Model, TheShadowFallsAlongTheLightOnceTheCameraRigExists) {
     const Handle<Camera> camera = addPixelCamera(40, 40);
     camera->backgroundColor = Color::white();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/text.h"
 #include "stage.h"
 
 namespace hollin {
 
 /// The template "model": a red bar, 4 wide and 20 tall, whose upper end follows the bone "Arm". Its controller has
-/// the states Idle, Run, Hit and Cast. All clips are half a second long.
+/// the states Idle, Run, Hit and Cast. All clips are half a second long. The template "stone" is the same model, stored
+/// as stone.
 inline void addModelResources() {
     addResource("bar.mesh", R"({"vertices": [[-2,0,0], [-2,20,0], [2,20,0], [2,0,0]], "triangles": [0,1,2, 0,2,3],
         "bones": [{}, {"position": [0,20,0]}], "weights": [[[0,1]], [[1,1]], [[1,1]], [[0,1]]]})");
@@ -29,14 +31,17 @@ inline void addModelResources() {
             {"name": "Cast", "clip": "idle", "speed": 2, "behaviours": ["MonsterkillState"],
              "transitions": [{"to": "Idle", "exitTime": 1}]}],
         "anyState": [{"to": "Hit", "when": ["Hit == 1"]}]})");
-    addResource("model.prefab", R"({"name": "Model",
+    const std::string model = R"({"name": "Model",
         "components": [{"type": "Animator", "controller": "moves"}, {"type": "ReceiveAnimaEvent"},
             {"type": "ShihuaEffect", "bodyHeight": 20, "weaponTop": 15, "weaponBottom": 10}],
         "children": [
             {"name": "Arm", "components": [{"type": "Transform", "localPosition": [0,20,0]}],
              "children": [{"name": "weapen", "components": [{"type": "SkinnedMeshRenderer", "material": "skin"}]}]},
             {"name": "body", "components": [{"type": "SkinnedMeshRenderer", "sharedMesh": "bar", "material": "skin",
-                "bones": [{"ref": ""}, {"ref": "Arm"}], "rootBone": {"ref": ""}}]}]})");
+                "bones": [{"ref": ""}, {"ref": "Arm"}], "rootBone": {"ref": ""}}]}]})";
+    addResource("model.prefab", model);
+    addResource("stone.prefab",
+                replaceAll(model, R"("type": "ShihuaEffect",)", R"("type": "ShihuaEffect", "isStone": true,)"));
 }
 
 /// `heard()` gives the events since it was last asked, each as "name:id/value".

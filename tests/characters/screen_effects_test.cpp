@@ -2,6 +2,7 @@
 #include "characters/vignette_post_process.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
+#include "support/game_files.h"
 #include "support/helpers.h"
 #include "support/pixels.h"
 
@@ -14,13 +15,24 @@ SceneObject& addRedCamera() {
     return camera->sceneObject();
 }
 
-TEST(ScreenEffects, GreyDrainsThePictureByItsAmount) {
+class GreyScreen : public GameFiles {};
+
+TEST_F(GreyScreen, DrainsThePictureByItsAmountWithTheGameShader) {
+    startWith({shaderList({"Hidden/GreyImageEffectShader"})});
     const Handle<CameraGreyImageEffect> grey = addRedCamera().addComponent<CameraGreyImageEffect>();
     EXPECT_THAT(drawnScreen().at(5, 5), IsColor({76, 76, 76}));
     grey->grayScaleAmount = 0.5f;
     EXPECT_THAT(drawnScreen().at(5, 5), IsColor({166, 38, 38}));
     grey->setEnabled(false);
     EXPECT_THAT(drawnScreen().at(5, 5), IsColor(colors::red));
+}
+
+TEST_F(GreyScreen, StaysOffWhenTheGameListsNoGreyShader) {
+    startWith({shaderList({"Diffuse"})});
+    const Handle<CameraGreyImageEffect> grey = addRedCamera().addComponent<CameraGreyImageEffect>();
+    EXPECT_THAT(drawnScreen().at(5, 5), IsColor(colors::red));
+    EXPECT_FALSE(grey->enabled());
+    EXPECT_FALSE(grey->curShader);
 }
 
 TEST(ScreenEffects, GreyStaysOffOnADeviceWithoutImageEffects) {

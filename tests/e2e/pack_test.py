@@ -47,6 +47,12 @@ MAP = json.dumps({
                   [[0, 0], [7, 2], [13.2, 0]], [[7, 2], [13.2, 0], [13.2, 6.6]], [[7, 2], [7, 6.6], [13.2, 6.6]]],
 })
 
+# The plane's shaders of a landscape screen, which the game lists as its own.
+MAP_SHADERS = json.dumps({
+    "name": "CustomShaderList",
+    "components": [{"type": "ShaderList", "shaders": ["map/multiTex30_A", "map/multiTex30_B"]}],
+})
+
 MAP_ENTRY = """
 uiCamera.enabled = false
 local view = MapCreateMgr.Instance
@@ -98,6 +104,7 @@ class PackTest(ClientTest):
     def test_packed_maps_are_shown_and_walked(self):
         red, green, black = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 0, 255)
         maps = {"maps/Town/map.json": MAP, "maps/Town/1.png": solid_png(red), "maps/Town/mini.png": solid_png(red)}
+        maps |= {"bundles/shaders.bundle/CustomShaderList.prefab": MAP_SHADERS}
         hall = "custommaps/guild/pc/ann/hall/"
         maps |= {hall + "map.json": MAP, hall + "2.png": solid_png(green), hall + "mini.png": solid_png(green)}
         cases = [("Town", "maps/town/town_1", [red, black]), ("hall", "mapscustom/pc/ann/hall/hall_2", [black, green])]

@@ -1,9 +1,11 @@
 #include "support/game_files.h"
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/paths.h"
 #include "core/game_main.h"
 #include "data/byte_stream.h"
+#include "engine/host/application.h"
 #include "resources/asset_bundle_manager.h"
 #include "resources/asset_file_manager.h"
 #include "support/main_object.h"
@@ -23,7 +25,28 @@ std::string GameFiles::cached(const std::string& name) {
     return AssetFileManager::downloadPath + name;
 }
 
-void GameFiles::startWith(const std::vector<BundleFile>& bundles) {
+BundleFile shaderList(const std::vector<std::string>& shaders) {
+    std::string names;
+    for (const std::string& shader : shaders) {
+        names += concat(names.empty() ? "" : ", ", "\"", shader, "\"");
+    }
+    return {"shaders",
+            {},
+            {{"CustomShaderList.prefab",
+              concat(R"({"name": "CustomShaderList", "components": [{"type": "ShaderList", "shaders": [)", names,
+                     "]}]}")}}};
+}
+
+BundleFile mapShaderList() {
+    return shaderList({"map/multiTex30_A", "map/multiTex30_B", "map/multiTex32_A", "map/multiTex32_B",
+                       "map/multiTex30_vA", "map/multiTex30_vB", "map/multiTex32_vA", "map/multiTex32_vB"});
+}
+
+void shipBundles(const std::vector<BundleFile>& bundles) {
+    // The client may not have set its file roots yet.
+    const auto ship = [](const std::string& name, ByteView content) {
+        replaceFile(Application::streamingAssetsPath() + "/" + name, content);
+    };
     ByteStream table;
     VersionTable bundleOfAsset;
     table.writeInt(0);
@@ -41,6 +64,10 @@ void GameFiles::startWith(const std::vector<BundleFile>& bundles) {
     }
     table.append(encodeVersionPairs(bundleOfAsset));
     ship("depends.xml", table.written());
+}
+
+void GameFiles::startWith(const std::vector<BundleFile>& bundles) {
+    shipBundles(bundles);
     finish(AssetBundleManager::Init());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "support/client.h"
+#include "support/game_files.h"
 #include "support/helpers.h"
 #include "support/http_peer.h"
 #include "support/walk_maps.h"
@@ -15,10 +16,13 @@
 
 namespace hollin {
 
-/// The booted client with a main role, and a server for maps. Its scripts know the map view as `view`.
+/// The booted client of a game that lists the map's shaders, with a main role, and a server for maps. Its scripts know
+/// the map view as `view`.
 class MapFixture : public testing::Test {
 protected:
-    MapFixture() {
+    /// The game ships these bundles.
+    explicit MapFixture(const std::vector<BundleFile>& gameBundles = {mapShaderList()})
+        : client(bootWith(gameBundles)) {
         Screen::setSize(160, 90);
         GameConfig::setConfig("mapres_url", server.url());
         GameMain::roleTrans = &SceneObject::create("role")->transform();
@@ -40,6 +44,11 @@ protected:
         GameMain::mapRes = name;
         GameMain::roleTrans->setPosition({place.x, -place.y, place.y});
         return client.run("return view:ShowMap()") == Any(true);
+    }
+
+    static Client bootWith(const std::vector<BundleFile>& bundles) {
+        shipBundles(bundles);
+        return Client();
     }
 
     HttpPeer server;

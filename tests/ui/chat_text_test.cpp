@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <regex>
 
@@ -131,13 +132,29 @@ TEST(ChatText, HugeAndDeepMarkUpIsHarmless) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+/// Shifts by 2 a character: `count` of them from `first`, then a line break, then `nextCount` from `next`.
+std::vector<float> countingFrom(float first, int count, float next, int nextCount) {
+    std::vector<float> shifts;
+    for (int k = 0; k < count; ++k) {
+        shifts.push_back(first + 2.0f * k);
+    }
+    for (int k = 0; k < nextCount; ++k) {
+        shifts.push_back(next + 2.0f * k);
+    }
+    return shifts;
+}
+
 TEST(TextEffects, SpacingSpreadsEachLineFromItsAlignment) {
+    std::string twenty;
+    for (int i = 0; i < 2; ++i) {
+        twenty += "一二三四五六七八九十";
+    }
     const auto text = addWidget<Text>(addScreen(), {0, 0, 200, 200});
     const auto spacing = text->sceneObject().addComponent<GUISpacing>();
     spacing->setSpacing(2);
     const struct {
         TextAnchor alignment;
-        const char* text;
+        std::string text;
         std::vector<float> shifts;
     } cases[] = {
         {TextAnchor::UpperLeft, "a字\n<b>cd</b>", {0, 2, 0, 2}},
@@ -145,6 +162,10 @@ TEST(TextEffects, SpacingSpreadsEachLineFromItsAlignment) {
         {TextAnchor::MiddleCenter, "abc\ndefg", {-2, 0, 2, -3, -1, 1, 3}},
         {TextAnchor::MiddleCenter, "abc", {-3, -1, 1}},
         {TextAnchor::UpperRight, "ab", {-4, -2}},
+        // Twenty characters wrap at this width, and go on counting across the wrap.
+        {TextAnchor::UpperLeft, twenty + "\nab", countingFrom(0, 20, 0, 2)},
+        {TextAnchor::UpperRight, twenty, countingFrom(-40, 20, -38, 0)},
+        {TextAnchor::MiddleCenter, twenty + "\nabc", countingFrom(-19, 20, -2, 3)},
     };
     for (const auto& c : cases) {
         text->setAlignment(c.alignment);
@@ -154,6 +175,8 @@ TEST(TextEffects, SpacingSpreadsEachLineFromItsAlignment) {
             shifts.push_back(text->mesh().vertices()[i].position.x - text->generated().quads[i / 4].area.x);
         }
         EXPECT_EQ(shifts, c.shifts) << c.text;
+        const auto paragraphs = std::ranges::count(c.text, '\n') + 1;
+        EXPECT_EQ(std::ssize(text->generated().lines) > paragraphs, c.text.starts_with(twenty)) << c.text;
     }
 }
 

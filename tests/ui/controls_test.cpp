@@ -184,17 +184,28 @@ TEST(IrregularHits, FallBackOnTheSpritesMesh) {
     EXPECT_THAT(picture.at(30, 30), IsColor(colors::black));
 }
 
-TEST(ClickHelpers, TheScalerRestoresWhatItShrank) {
+TEST(ClickHelpers, TheScalerRestoresWhatItShrankAndScalesItsOwnObjectWhenThePointerLeaves) {
     const auto scaler = addWidget<Image, UtilButtonScaler>(addScreen(), {0, 0, 50, 50});
     scaler->isChildScale = true;
+    scaler->upScaleRate = 1.1f;
     const Transform& child = addRect(scaler->sceneObject(), {0, 0, 10, 10}).transform();
+    const Transform& own = scaler->transform();
     pressAt({20, 20});
     EXPECT_EQ(child.localScale().x, 0.9f);
     releasePointer();
     EXPECT_EQ(child.localScale().x, 1);
     pressAt({20, 20});
     movePointer({100, 100});
-    EXPECT_EQ(child.localScale().x, 1);
+    EXPECT_EQ(child.localScale(), Vector3::one() * 0.9f);
+    EXPECT_EQ(own.localScale(), Vector3::one() * 1.1f);
+    releasePointer();
+
+    const auto button = addWidget<Image, GUIButton, UtilButtonScaler>(addScreen(), {100, 100, 50, 50});
+    button->upScaleRate = 1.2f;
+    pressAt({120, 120});
+    EXPECT_EQ(button->transform().localScale(), Vector3::one() * 0.9f);
+    movePointer({300, 300});
+    EXPECT_EQ(button->transform().localScale(), Vector3::one() * 1.2f);
 }
 
 TEST(ClickHelpers, ClicksAreReportedAndOfferedInOrder) {

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/client.h"
+#include "support/game_files.h"
 #include "support/helpers.h"
 #include "support/pixels.h"
 #include "support/screens.h"
@@ -75,23 +76,46 @@ TEST(GUIButton, TellsTimedGesturesApart) {
     }
 }
 
-TEST(GUIButton, ADisabledOneIsGreyAndDeafToThePointerOnly) {
+/// A red button, reached by the scripts as "button", on a client whose game lists these shaders as its own.
+class DisabledButton : public GameFiles {
+protected:
+    void start(const std::vector<std::string>& gameShaders) {
+        startWith({shaderList(gameShaders)});
+        button = addWidget<Image, GUIButton>(addScreen(), {0, 0, 100, 100});
+        button->image()->setColor({1, 0, 0, 1});
+        button->setTransition(Selectable::Transition::None);
+        client.set("button", button);
+        client.run(R"(
+            clicks = 0
+            button.onClick:AddListener(function() clicks = clicks + 1 end)
+            button.State = ButtonState.Disabled
+        )");
+    }
+
     Client client;
-    const Handle<GUIButton> button = addWidget<Image, GUIButton>(addScreen(), {0, 0, 100, 100});
-    button->image()->setColor({1, 0, 0, 1});
-    button->setTransition(Selectable::Transition::None);
-    client.set("button", button);
-    client.run(R"(
-        clicks = 0
-        button.onClick:AddListener(function() clicks = clicks + 1 end)
-        button.State = ButtonState.Disabled
-    )");
+    LogRecorder log;
+    Handle<GUIButton> button;
+};
+
+constexpr const char* missingShader = "shader没有找到，检查是否存在";
+
+TEST_F(DisabledButton, IsGreyWithTheGameShaderAndDeafToThePointerOnly) {
+    start({"Diffuse", "Custom/MaskGray2"});
     EXPECT_THAT(drawnScreen().at(50, 50), IsColor({76, 76, 76}));
     clickAt({50, 50});
     client.run("expect(clicks, 0); button:Press(); button:SetState(ButtonState.Normal)");
     EXPECT_THAT(drawnScreen().at(50, 50), IsColor(colors::red));
     clickAt({50, 50});
     client.run("expect(clicks, 2); expect(button.text, '')");
+    EXPECT_THAT(log.messages(), Not(Contains(HasSubstr(missingShader))));
+}
+
+TEST_F(DisabledButton, KeepsItsLookWhenTheGameListsNoGreyShader) {
+    start({"Diffuse"});
+    EXPECT_THAT(log.messages(), Contains(HasSubstr(missingShader)));
+    EXPECT_THAT(drawnScreen().at(50, 50), IsColor(colors::red));
+    clickAt({50, 50});
+    client.run("expect(clicks, 0)");
 }
 
 TEST(GUIButton, TakesTheTextOnItsObjectAsCaptionAtFirstUse) {

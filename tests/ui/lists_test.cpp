@@ -249,6 +249,34 @@ TEST_F(Accordion, EachDialogueStartsAfreshAndADamagedOneChangesNothing) {
     EXPECT_EQ(rowColors(), "gryb-");
 }
 
+TEST_F(Accordion, ADamagedLongMarkupIsQuotedByItsFirst200CharactersAndItsLength) {
+    std::string wide;
+    for (int i = 0; i < 999'986; ++i) {
+        wide += "对";
+    }
+    const std::string nines(1'000'000, '9');
+    const std::string group = "acdbtn:<acditem:1:Yes>:" + nines + ":G";
+    const struct {
+        std::string markup;
+        std::string error;
+    } cases[] = {
+        {"AccordionList:" + wide, "dialogue mark-up lacks \"(\" and \")\" in \"AccordionList:" +
+                                      wide.substr(0, 186 * 3) + "...\" (1000000 characters)"},
+        {"AccordionList:(" + group + ")",
+         "\"" + nines.substr(0, 200) + "...\" (1000000 characters) is not a valid number"},
+        {"AccordionList:(other" + nines + ")",
+         "\"other" + nines.substr(0, 195) + "...\" (1000005 characters) is no group of a dialogue list"},
+        {"AccordionList:(acdbtn:<acditem:1:Yes>:1:G):x",
+         "dialogue mark-up needs 11 pieces in \"AccordionList:"
+         "(acdbtn:<acditem:1:Yes>:1:G):x\""},
+    };
+    for (const auto& c : cases) {
+        const std::string error = errorOf([&] { show(c.markup); });
+        ASSERT_LT(error.size(), 1000u) << error.substr(0, 100);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 /// An icon atlas that knows of the picture "late", a green square, and packs it only when it is asked for.
 class LateIcon : public Accordion {
 protected:

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture_2d.h"
+#include "engine/scene/scene.h"
 #include "support/map_fixture.h"
 #include "support/pixels.h"
 #include "support/screens.h"
@@ -394,6 +395,37 @@ TEST_F(MapView, TheMergingPlanePlacesBlocksByTheirOffsets) {
     plane->S_SetTexture(4, 4, textures);
     expectBlocksAround({31, 32}, 6.5f, 10, 9);
 }
+
+struct ShaderlessGame {
+    const char* name;
+    std::vector<BundleFile> bundles;
+};
+
+void PrintTo(const ShaderlessGame& game, std::ostream* stream) {
+    *stream << game.name;
+}
+
+/// A game that lists none or only some of the map plane's shaders, though the client has its own of those names.
+class MapWithoutItsShaders : public MapFixture, public testing::WithParamInterface<ShaderlessGame> {
+protected:
+    MapWithoutItsShaders() : MapFixture(GetParam().bundles) {}
+};
+
+TEST_P(MapWithoutItsShaders, ShowsNoPlaneAndSaysSo) {
+    const LogRecorder log;
+    install("town", walkMapAround(4, 4));
+    EXPECT_FALSE(show("town"));
+    runFrames(3);
+    EXPECT_FALSE(Scene::find("Map_multiTexAB3"));
+    EXPECT_FALSE(view.map_MultiTexAB());
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("the map's plane")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MapWithoutItsShaders,
+                         testing::Values(ShaderlessGame{"WithoutAList", {}},
+                                         ShaderlessGame{"WithOtherShaders", {shaderList({"Diffuse"})}},
+                                         ShaderlessGame{"WithTheFirstOnly", {shaderList({"map/multiTex30_A"})}}),
+                         [](const testing::TestParamInfo<ShaderlessGame>& game) { return game.param.name; });
 
 }  // namespace
 }  // namespace hollin

@@ -58,7 +58,8 @@ Handle<Map_multiTexAB3> Map_multiTexAB3::S_Caratade(Handle<Transform> /*parent*/
     const ShaderFamily family = shadersFor(window);
     Renderer::Materials materials;
     for (const char letter : family.letters) {
-        const std::shared_ptr<Shader> shader = ResourceManager::findShader(family.stem + letter);
+        // The map's look is the game's: only its own shader list can give it.
+        const std::shared_ptr<Shader> shader = ResourceManager::FindCustomShader(family.stem + letter);
         if (!shader) {
             return nullptr;
         }
