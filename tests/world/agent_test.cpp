@@ -89,6 +89,19 @@ TEST_F(MapAgent, EndsWhereEachKindOfGoalLeads) {
     )");
 }
 
+TEST_F(MapAgent, PassesASlitNarrowerThanItself) {
+    // The slit between the blocks is 0.3 wide, and the line of the third block's side cuts it in two.
+    GMapData::load("slit", walkMapAround(4, 2, {{10, 2, 2, 4}, {10, 6.3f, 2, 4}, {5, 12, 6, 1}}).write());
+    script.run(R"(
+        for _, ends in ipairs({ { 9, 4, 13, 8 }, { 8, 5, 14, 7 }, { 9, 7, 13, 5 }, { 10.5, 6.1, 14, 9 } }) do
+            local agent = mover(ends[1], ends[2])
+            expect(agent:SetDestination(V(ends[3], ends[4])), true)
+            finish(agent)
+            at(agent.position, ends[3], ends[4])
+        end
+    )");
+}
+
 TEST_F(MapAgent, SharesItsPathAndIgnoresTheSameGoal) {
     script.run(R"(
         local agent = mover(5, 12)
