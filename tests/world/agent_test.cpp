@@ -71,7 +71,7 @@ TEST_F(MapAgent, EndsWhereEachKindOfGoalLeads) {
             { "already there",     5, 12, 5.05, 12, false, true,  5, 12,     "^done reached $" },
             { "in a wall",         5, 12,   12, 12, false, true,  9, 12,     "^start done reached $" },
             { "on an island",     15, 25,   25, 25, false, true,  21, 25,    "^start done reached $" },
-            { "off the map",       5, 12,   -5, 12, false, false, 5, 12,     "^done reached $" },
+            { "off the map",       5, 12,   -5, 12, false, false, 5, 12,     "^done reached done reached done reached $" },
             { "stick, free",       5, 12,    5, 14, true,  true,  5, 14,     "^start done reached $" },
             { "stick at a wall", 9.7, 12,   18, 13, true,  true,  9.7, 12.5, "^start done reached $" },
             { "stick in a wall",  12, 12,    5, 12, true,  false, 12, 12,    "^$" },
@@ -160,6 +160,10 @@ TEST_F(MapAgent, CallbacksMayRedirectOrDestroyIt) {
         local function doom() QuarlEngine.Object.DestroyImmediate(agent.sceneObject) end
         agent:SetDestination(V(6, 8), doom)
         frames(20)
+        expect(MapNavAgent.instance, nil)
+
+        agent = mover(5, 5)
+        expect(agent:SetDestination(V(-5, 5), doom), false)
         expect(MapNavAgent.instance, nil)
 
         agent = mover(5, 5)
