@@ -32,6 +32,16 @@ DateTime breakDown(std::int64_t unixMicroseconds, std::tm* (*convert)(const std:
             .utcOffsetSeconds = static_cast<int>(parts.tm_gmtoff)};
 }
 
+/// The local zone's offset at a moment, which is moved into the calendar when it lies outside.
+std::int64_t localOffsetMicroseconds(std::int64_t unixMicroseconds) {
+    const std::int64_t whole =
+        unixMicroseconds / microsecondsPerSecond - (unixMicroseconds % microsecondsPerSecond < 0);
+    const std::time_t seconds = std::clamp(whole, firstSecond, lastSecond);
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
+    return parts.tm_gmtoff * microsecondsPerSecond;
+}
+
 std::string fillRun(const DateTime& time, char letter, std::size_t length) {
     const std::string digits(length, '0');
     switch (letter) {
@@ -75,6 +85,19 @@ std::int64_t DateTime::unixMicroseconds() const {
     parts.tm_min = minute;
     parts.tm_sec = second;
     return (timegm(&parts) - utcOffsetSeconds) * microsecondsPerSecond + microsecond;
+}
+
+std::int64_t DateTime::unixOfLocalClock(std::int64_t clockMicroseconds) {
+    // A day either side lies beyond any change of the offset that the reading could fall into.
+    constexpr std::int64_t day = 86'400 * microsecondsPerSecond;
+    const std::int64_t before = localOffsetMicroseconds(clockMicroseconds - day);
+    const std::int64_t after = localOffsetMicroseconds(clockMicroseconds + day);
+    for (const std::int64_t offset : {before, after}) {
+        if (localOffsetMicroseconds(clockMicroseconds - offset) == offset) {
+            return clockMicroseconds - offset;
+        }
+    }
+    return clockMicroseconds - before;
 }
 
 std::string DateTime::format(std::string_view pattern) const {

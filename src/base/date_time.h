@@ -24,6 +24,11 @@ struct DateTime {
 
     std::int64_t unixMicroseconds() const;
 
+    /// The Unix time at which the local clock reads `clockMicroseconds`, counted from 1970-01-01 00:00 on that clock.
+    /// A reading that the clock shows twice, when it is set back, is the earlier moment; one that it skips, when it is
+    /// set forward, is read with the offset in force before the change.
+    static std::int64_t unixOfLocalClock(std::int64_t clockMicroseconds);
+
     /// Fills runs of the letters y, M, d, H, h, m, s and f (fractions of a second); a run's length is the least number
     /// of digits. Every other character stays.
     std::string format(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;

@@ -9,18 +9,21 @@ namespace {
 constexpr int secondsPerHour = 3600;
 constexpr int secondsPerDay = 24 * secondsPerHour;
 
-CalendarTime localEpoch() {
-    return CalendarTime(Time::localNow().utcOffsetSeconds * TimeSpan::perSecond);
+/// Throws an ArgumentError for a timestamp outside the years 1 to 9999.
+std::int64_t unixMicrosecondsOf(std::int64_t seconds) {
+    return CalendarTime(0).plusSeconds(static_cast<double>(seconds))->microseconds;
 }
 
-UtilTime::Span difference(const UtilTime::Moment& later, const UtilTime::Moment& earlier) {
-    return std::make_shared<TimeSpan>(later->microseconds - earlier->microseconds);
+/// The time that passes between two moments, whatever the local clock does meanwhile: one set back for the winter
+/// would otherwise add an hour to a countdown that runs across the change.
+UtilTime::Span between(std::int64_t earlierMicroseconds, std::int64_t laterMicroseconds) {
+    return std::make_shared<TimeSpan>(laterMicroseconds - earlierMicroseconds);
 }
 
 }  // namespace
 
 UtilTime::Moment UtilTime::ConvertIntDatetimeBySec(std::int64_t seconds) {
-    return localEpoch().plusSeconds(static_cast<double>(seconds));
+    return CalendarTime::localAt(unixMicrosecondsOf(seconds));
 }
 
 UtilTime::Moment UtilTime::ConvertIntDatetimeBySec_2(std::int64_t seconds) {
@@ -32,7 +35,7 @@ UtilTime::Moment UtilTime::long2Datetime(std::int64_t milliseconds) {
 }
 
 std::int64_t UtilTime::dateTime2Second(const CalendarTime& time) {
-    return TimeSpan(time.microseconds - localEpoch().microseconds).wholeSeconds();
+    return TimeSpan(DateTime::unixOfLocalClock(time.microseconds)).wholeSeconds();
 }
 
 std::int64_t UtilTime::ConvertStringToLong(std::string_view text) {
@@ -40,7 +43,7 @@ std::int64_t UtilTime::ConvertStringToLong(std::string_view text) {
 }
 
 UtilTime::Span UtilTime::getTimeSpanBySystem(std::int64_t seconds) {
-    return difference(CalendarTime::localAt(Time::unixMicroseconds()), ConvertIntDatetimeBySec(seconds));
+    return between(unixMicrosecondsOf(seconds), Time::unixMicroseconds());
 }
 
 std::int64_t UtilTime::getTimeDisSecondsBySystem(std::int64_t seconds) {
@@ -48,7 +51,7 @@ std::int64_t UtilTime::getTimeDisSecondsBySystem(std::int64_t seconds) {
 }
 
 UtilTime::Span UtilTime::getTimeSpanByTwoTime(std::int64_t showTime1, std::int64_t showTime2) {
-    return difference(ConvertIntDatetimeBySec(showTime1), ConvertIntDatetimeBySec(showTime2));
+    return between(unixMicrosecondsOf(showTime2), unixMicrosecondsOf(showTime1));
 }
 
 std::int64_t UtilTime::getTimeDisSecondsByTwoTime(std::int64_t showTime1, std::int64_t showTime2) {

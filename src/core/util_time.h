@@ -11,7 +11,7 @@ public:
     using Moment = std::shared_ptr<CalendarTime>;
     using Span = std::shared_ptr<TimeSpan>;
 
-    /// These use the zone's offset of today for every date, so that they and `dateTime2Second` undo each other.
+    /// What the local clock shows at the moment, by the zone's rules for that moment.
     static Moment ConvertIntDatetimeBySec(std::int64_t seconds);
     static Moment ConvertIntDatetime(std::int64_t seconds) { return ConvertIntDatetimeBySec(seconds); }
     static Moment second2Datetime(std::int64_t seconds) { return ConvertIntDatetimeBySec(seconds); }
@@ -21,6 +21,8 @@ public:
 
     static Moment long2Datetime(std::int64_t milliseconds);
 
+    /// The moment at which the local clock shows the time; of two such moments, when the clock is set back, the
+    /// earlier. It undoes `ConvertIntDatetimeBySec` for every other moment.
     static std::int64_t dateTime2Second(const CalendarTime& time);
 
     /// Both give milliseconds, counted in whole seconds.
@@ -30,7 +32,7 @@ public:
     static Moment ConvertStringToDateTime(std::string_view text) { return CalendarTime::parse(text); }
     static Moment format2DateTime(std::string_view text) { return CalendarTime::parse(text); }
 
-    /// From the timestamp until now.
+    /// From the timestamp until now. The spans count the time that passes, also across a change of the local clock.
     static Span getTimeSpanBySystem(std::int64_t seconds);
     static Span getTimeSpan2Current(std::int64_t seconds) { return getTimeSpanBySystem(seconds); }
     static std::int64_t getTimeDisSecondsBySystem(std::int64_t seconds);

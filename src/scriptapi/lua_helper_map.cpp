@@ -1,4 +1,5 @@
 #include <limits>
+#include <vector>
 
 #include "engine/scene/transform.h"
 #include "scriptapi/lua_helper.h"
@@ -20,10 +21,14 @@ bool liesBeyondTop(Vector2 point) {
     return point.x > 0 && point.x < mapView().mapWidth && point.y > 0 && point.y >= mapView().mapHeight;
 }
 
+const std::vector<GPolygonEx>& obstaclesOfMap() {
+    return required(mapView().mapNav, "the map").obstaclePolygons;
+}
+
 /// Calls `test` with the ends of each obstacle edge in turn, until it answers true.
 template <class Test>
 bool anyObstacleEdge(Test test) {
-    for (const GPolygonEx& obstacle : required(mapView().mapNav, "the map").obstaclePolygons) {
+    for (const GPolygonEx& obstacle : obstaclesOfMap()) {
         const std::span<const Vector2> points = obstacle.points;
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (test(points[i], points[(i + 1) % points.size()])) {
@@ -42,11 +47,9 @@ bool LuaHelper::CheckForBullet(Vector2 start, Vector2 target) {
 }
 
 Vector2 LuaHelper::GetBlockedLine2DPoint(Vector2 start, Vector2 target) {
-    if (liesBeyondTop(start) || liesBeyondTop(target)) {
+    if (liesBeyondTop(start) || liesBeyondTop(target) || obstaclesOfMap().empty()) {
         return start;
     }
-    // A map without obstacles blocks nothing, so there too the line reaches its target: answering its start would stop
-    // a shot that CheckForBullet lets through.
     Vector2 nearest = target;
     float least = std::numeric_limits<float>::infinity();
     anyObstacleEdge([&](Vector2 a, Vector2 b) {

@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "engine/host/application.h"
 #include "engine/host/log.h"
+#include "engine/scene/frame_loop.h"
 #include "util/mono_monitor.h"
 
 namespace hollin::KX_Util {
@@ -53,6 +54,8 @@ C_PlayerPrefs::C_PlayerPrefs() {
             Save();
         }
     });
+    // A quit brings no pause news, and what changed since the last pause would be lost.
+    FrameLoop::atShutDown(&Save);
 }
 
 C_PlayerPrefs& C_PlayerPrefs::GetInstance() {

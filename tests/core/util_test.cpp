@@ -196,5 +196,32 @@ TEST(UtilTime, ConvertsThroughTheLocalZone) {
     )");
 }
 
+TEST(UtilTime, FollowsTheZonesRulesAtEachMoment) {
+    // London kept summer time through the winter of 1970, and now sets its clocks back at the end of October.
+    ASSERT_TRUE(fileExists("/usr/share/zoneinfo/Europe/London"));
+    setenv("TZ", "Europe/London", 1);
+    tzset();
+    Time::setWallClock(1'700'000'000'000'000);
+    Script().run(R"(
+        for _, row in ipairs({ { 0, "1970-01-01 01:00:00", "1969-12-31 17:00:00" },
+                               { 1690000000, "2023-07-22 05:26:40", "2023-07-21 21:26:40" },
+                               { 1700000000, "2023-11-14 22:13:20", "2023-11-14 14:13:20" } }) do
+            local seconds, wallClock, eightHoursEarlier = unpack(row)
+            expect(tostring(UtilTime.ConvertIntDatetimeBySec(seconds)), wallClock)
+            expect(tostring(UtilTime.long2Datetime(seconds * 1000)), wallClock)
+            expect(tostring(UtilTime.ConvertIntDatetimeBySec_2(seconds)), eightHoursEarlier)
+            expect(UtilTime.dateTime2Second(UtilTime.second2Datetime(seconds)), seconds)
+            expect(UtilTime.ConvertStringToLong(wallClock), seconds * 1000LL)
+        end
+        -- Half past one comes twice on the day the clocks go back, and never on the day they go forward.
+        expect(UtilTime.ConvertStringToLong("2023-10-29 01:30:00"), 1698539400000LL)
+        expect(UtilTime.ConvertStringToLong("2023-03-26 01:30:00"), 1679794200000LL)
+
+        expect(UtilTime.getTimeDisSecondsByTwoTime(1700000000, 1690000000), 10000000LL)
+        expect(UtilTime.getTimeDisSecondsBySystem(1690000000), 10000000LL)
+        expect(UtilTime.getTimeSpan2Current(1698543000).totalSeconds, 1457000)
+    )");
+}
+
 }  // namespace
 }  // namespace hollin

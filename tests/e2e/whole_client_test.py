@@ -112,6 +112,28 @@ class WholeClient(ClientTest):
         self.assertEqual((run.status, run.errors), (0, []))
         self.assertFalse((self.app.cache / "game.apk").exists())
 
+    def test_a_quit_sends_the_scripts_no_pause_and_still_writes_what_it_kept(self):
+        # Past the first five seconds of game time, a pause would reach the scripts.
+        self.app.entry("""
+            setmetatable(events, { __newindex = function(list, index, event)
+                print("event " .. tostring(event[1]))
+                rawset(list, index, event)
+            end })
+            QuarlEngine.StoredSettings.SetString("kept", "yes")
+            frames(6 * 64)
+            print("quitting at " .. QuarlEngine.Time.time)
+            quit()
+        """)
+        run = self.app.run()
+        [time] = run.after("quitting at ")
+        self.assertGreater(float(time), 5)
+        self.assertEqual(run.after("event "), [])
+        self.assertEqual(run.errors, [])
+        self.assertIn("kept=syes", (self.app.user / "settings.txt").read_text().splitlines())
+        self.assertTrue((self.app.user / "normal_exit.flag").exists())
+        [log] = self.app.folder.glob("logList/zrt.log/*/*_0.html")
+        self.assertIn("quitting at", log.read_text())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -101,11 +101,11 @@ TEST(Lifecycle, CallsComeInTheOrderOfTheFrame) {
     EXPECT_THROW(witness->name(), NullError);
 }
 
-TEST(Lifecycle, APauseComesBeforeTheQuit) {
+TEST(Lifecycle, AQuitIsNoPause) {
     SceneObject::create("a")->addComponent<Witness>()->setEnabled(false);
     timeline.clear();
     FrameLoop::shutDown();
-    EXPECT_THAT(timeline, ElementsAre("0 pause True", "0 quit", "0 destroy"));
+    EXPECT_THAT(timeline, ElementsAre("0 quit", "0 destroy"));
 }
 
 TEST(Routines, WaitForWhatTheyAskAndOutliveAFailedChild) {

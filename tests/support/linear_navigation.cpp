@@ -12,9 +12,6 @@ Vector2 pointOnWall(Vector2 p, Vector2 q, Vector2 last, Vector2 goal, float radi
     const Vector2 nearP = p * (1 - k) + q * k;
     const Vector2 nearQ = q * (1 - k) + p * k;
     const Vector2 middle = (p + q) / 2;
-    if (distance(q, p) < radius) {
-        return middle;
-    }
     Vector2 x;
     switch (GLine2D(last, goal).intersect({p, q}, x)) {
         case LineIntersect::CoLinear:
@@ -124,17 +121,39 @@ std::vector<int> LinearNavigation::exitsTowards(Place from, Place to) const {
 }
 
 bool LinearNavigation::walk(Place from, Place to, const std::vector<int>& exits, float radius, Route& route) const {
+    // Set while the last point lies past the end of a short wall: the middle of that wall.
+    std::optional<Vector2> stray;
     for (int cell = from.cell; cell != to.cell; cell = links_[3 * cell + exits[cell]]) {
         const auto& corners = cells_[cell].verticies;
-        const Vector2 last = route.empty() ? from.point : route.back();
-        const Vector2 point = pointOnWall(corners[exits[cell]], corners[(exits[cell] + 1) % 3], last, to.point, radius);
+        const Vector2 p = corners[exits[cell]];
+        const Vector2 q = corners[(exits[cell] + 1) % 3];
+        const auto pass = [&] {
+            const Vector2 last = route.empty() ? from.point : route.back();
+            const Vector2 point = pointOnWall(p, q, last, to.point, radius);
+            if (distance(p, q) >= radius) {
+                return std::pair(point, std::optional<Vector2>());
+            }
+            if (stray || findCell(point) < 0 || !sees(last, point)) {
+                return std::pair((p + q) / 2, std::optional<Vector2>());
+            }
+            return std::pair(point, std::optional((p + q) / 2));
+        };
+        auto [point, middle] = pass();
+        if (stray && !sees(route.back(), point)) {
+            route.back() = *std::exchange(stray, std::nullopt);
+            std::tie(point, middle) = pass();
+        }
         if (!route.empty() && point == route.back()) {
             return false;
         }
         route.push_back(point);
+        stray = middle;
         if (sees(point, to.point)) {
             break;
         }
+    }
+    if (stray && !sees(route.back(), to.point)) {
+        route.back() = *stray;
     }
     return true;
 }

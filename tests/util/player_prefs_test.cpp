@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/files.h"
+#include "base/numbers.h"
 #include "engine/host/application.h"
+#include "engine/scene/frame_loop.h"
 #include "support/helpers.h"
 #include "util/data_struct.h"
 
@@ -17,28 +19,40 @@ std::string fileOf(const std::string& game, const std::string& player) {
     return scratchPath("user/" + game + "/C_PlayerPrefs/" + player + ".txt");
 }
 
-TEST(UtilPlayerPrefs, WhatOneProcessHoldsAtAPauseAnotherReads) {
+TEST(UtilPlayerPrefs, WhatOneProcessHoldsAtAPauseOrAtQuitAnotherReads) {
     const double doubles[] = {0.1, -DBL_MAX, DBL_TRUE_MIN, INFINITY};
-    const auto writeAndGetKilled = [&] {
-        for (const double value : doubles) {
-            Prefs::SetDouble(toText(value), value);
-        }
-        Prefs::SetLong("lowest", INT64_MIN);
-        Prefs::SetString("", "");
-        Prefs::SetString("名字", " 侠\r\n客 ");
-        Application::setPaused(true);
-        std::_Exit(0);
+    const struct {
+        const char* player;
+        void (*end)();
+    } cases[] = {
+        {"1000", [] { Application::setPaused(true); }},
+        {"1001", [] { FrameLoop::shutDown(); }},
     };
-    EXPECT_EXIT(writeAndGetKilled(), testing::ExitedWithCode(0), "");
+    for (const auto& c : cases) {
+        const auto writeAndEnd = [&] {
+            Prefs::S_SetPlayerId(c.player);
+            for (const double value : doubles) {
+                Prefs::SetDouble(toText(value), value);
+            }
+            Prefs::SetLong("lowest", INT64_MIN);
+            Prefs::SetString("", "");
+            Prefs::SetString("名字", " 侠\r\n客 ");
+            c.end();
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(writeAndEnd(), testing::ExitedWithCode(0), "");
 
-    for (const double value : doubles) {
-        EXPECT_EQ(Prefs::GetDouble(toText(value)), value);
+        // Each player's file is read once, when the player is first asked for.
+        Prefs::S_SetPlayerId(c.player);
+        for (const double value : doubles) {
+            EXPECT_EQ(Prefs::GetDouble(toText(value)), value) << c.player;
+        }
+        EXPECT_EQ(Prefs::GetLong("lowest"), INT64_MIN);
+        EXPECT_EQ(Prefs::GetString("", "missing"), "");
+        EXPECT_EQ(Prefs::GetString("名字"), " 侠客 ");
+        EXPECT_EQ(Prefs::S_GetDefaultPlayerId(), static_cast<unsigned>(parseInt(c.player)));
     }
-    EXPECT_EQ(Prefs::GetLong("lowest"), INT64_MIN);
-    EXPECT_EQ(Prefs::GetString("", "missing"), "");
-    EXPECT_EQ(Prefs::GetString("名字"), " 侠客 ");
     EXPECT_FALSE(Prefs::isNewDevice);
-    EXPECT_EQ(Prefs::S_GetDefaultPlayerId(), 1000u);
 }
 
 TEST(UtilPlayerPrefs, EachPlayerHasAFileOfThreeGroups) {

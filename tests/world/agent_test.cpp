@@ -71,7 +71,7 @@ TEST_F(MapAgent, EndsWhereEachKindOfGoalLeads) {
             { "already there",     5, 12, 5.05, 12, false, true,  5, 12,     "^done reached $" },
             { "in a wall",         5, 12,   12, 12, false, true,  9, 12,     "^start done reached $" },
             { "on an island",     15, 25,   25, 25, false, true,  21, 25,    "^start done reached $" },
-            { "off the map",       5, 12,   -5, 12, false, false, 5, 12,     "^done reached $" },
+            { "off the map",       5, 12,   -5, 12, false, false, 5, 12,     "^done reached done reached done reached $" },
             { "stick, free",       5, 12,    5, 14, true,  true,  5, 14,     "^start done reached $" },
             { "stick at a wall", 9.7, 12,   18, 13, true,  true,  9.7, 12.5, "^start done reached $" },
             { "stick in a wall",  12, 12,    5, 12, true,  false, 12, 12,    "^$" },
@@ -85,6 +85,19 @@ TEST_F(MapAgent, EndsWhereEachKindOfGoalLeads) {
             assert(events:find(story), name .. ": " .. events)
             at(agent.position, endX, endY)
             expect(agent.transform.position.y, -endY)
+        end
+    )");
+}
+
+TEST_F(MapAgent, PassesASlitNarrowerThanItself) {
+    // The slit between the blocks is 0.3 wide, and the line of the third block's side cuts it in two.
+    GMapData::load("slit", walkMapAround(4, 2, {{10, 2, 2, 4}, {10, 6.3f, 2, 4}, {5, 12, 6, 1}}).write());
+    script.run(R"(
+        for _, ends in ipairs({ { 9, 4, 13, 8 }, { 8, 5, 14, 7 }, { 9, 7, 13, 5 }, { 10.5, 6.1, 14, 9 } }) do
+            local agent = mover(ends[1], ends[2])
+            expect(agent:SetDestination(V(ends[3], ends[4])), true)
+            finish(agent)
+            at(agent.position, ends[3], ends[4])
         end
     )");
 }
@@ -147,6 +160,10 @@ TEST_F(MapAgent, CallbacksMayRedirectOrDestroyIt) {
         local function doom() QuarlEngine.Object.DestroyImmediate(agent.sceneObject) end
         agent:SetDestination(V(6, 8), doom)
         frames(20)
+        expect(MapNavAgent.instance, nil)
+
+        agent = mover(5, 5)
+        expect(agent:SetDestination(V(-5, 5), doom), false)
         expect(MapNavAgent.instance, nil)
 
         agent = mover(5, 5)

@@ -3,6 +3,7 @@
 #include "support/helpers.h"
 #include "support/linear_navigation.h"
 #include "support/walk_maps.h"
+#include "world/geometry/p_utils.h"
 #include "world/navigation/g_map_data.h"
 #include "world/navigation/g_path.h"
 
@@ -185,16 +186,68 @@ TEST(GNavMesh, SurvivesWildCoordinatesAndOneWayLinks) {
 }
 
 TEST(GNavMesh, WayPointsKeepClearOfWallEnds) {
-    // Two triangles share a wall up from (5, 1), and a short obstacle stands between the start and that wall.
-    const auto routeThrough = [](float wallLength, float y) {
+    // Two triangles share a wall up from (5, 1), and a short obstacle stands between the start and that wall. With
+    // `above`, more cells fill the ground above the wall's top, and past the end of a short wall lies ground.
+    const auto routeThrough = [](float wallLength, float y, bool above = false) {
+        const Vector2 top{5, 1 + wallLength};
         WalkFile file{.colCount = 2, .rowCount = 2, .obstacles = {{{4.8f, y - 0.05f}, {4.8f, y + 0.05f}}}};
-        file.triangles = {{{{0, 1}, {5, 1}, {5, 1 + wallLength}}}, {{{10, 1}, {5, 1}, {5, 1 + wallLength}}}};
+        file.triangles = {{{{0, 1}, {5, 1}, top}}, {{{10, 1}, {5, 1}, top}}};
+        if (above) {
+            file.triangles.push_back({{{0, 1}, top, {0, 3}}});
+            file.triangles.push_back({{top, {10, 3}, {0, 3}}});
+            file.triangles.push_back({{{10, 1}, {10, 3}, top}});
+        }
         file.linkTriangles();
         return routeOn(GMapData("gate", file), {4, y}, {6, y}).value();
     };
     EXPECT_THAT(routeThrough(4, 3), ElementsAre(IsAt(5, 3), IsAt(6, 3)));
     EXPECT_THAT(routeThrough(4, 1.3f), ElementsAre(IsAt(5, 1.5), IsAt(6, 1.3)));
+    EXPECT_THAT(routeThrough(0.4f, 1.1f, true), ElementsAre(IsAt(5, 1.5), IsAt(6, 1.1)));
     EXPECT_THAT(routeThrough(0.4f, 1.1f), ElementsAre(IsAt(5, 1.2), IsAt(6, 1.1)));
+}
+
+/// Crossing an obstacle's edge for the mesh and for the exact test. The mesh lets a line graze a corner by less than
+/// its tolerance, and the exact test takes a line along an edge for free.
+bool crossesAnObstacle(const GMapData& map, Vector2 from, Vector2 to) {
+    if (!map.navMesh->intersectContrains2(from, to)) {
+        return false;
+    }
+    for (const GPolygonEx& obstacle : map.obstaclePolygons) {
+        const std::span<const Vector2> points = obstacle.points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (PUtils::hasFocusInServer2(from, to, points[i], points[(i + 1) % points.size()])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(GNavMesh, RoutesThroughGapsNarrowerThanAMoverKeepToTheGround) {
+    // A slit 0.3 wide between two blocks, cut in two by the line of a third block's side; and uneven maps full of
+    // short walls beside obstacles.
+    const std::vector<Rect> slit = {{10, 2, 2, 4}, {10, 6.3f, 2, 4}, {5, 12, 6, 1}};
+    int legs = 0;
+    for (const WalkFile& file : {walkMapAround(4, 2, slit), irregularWalkMap(14, 4), irregularWalkMap(24, 5)}) {
+        const GMapData map("gaps", file);
+        std::mt19937 random(1);
+        for (int i = 0; i < 2000; ++i) {
+            const Vector2 start = randomPointOn(file, random);
+            const Vector2 goal = randomPointOn(file, random);
+            GPath path;
+            if (!map.PointIsValid(start) || !map.PointIsValid(goal) || !map.FindPath(path, start, goal, 0.5f)) {
+                continue;
+            }
+            Vector2 from = start;
+            for (const Vector2 point : path.pathList.snapshot()) {
+                ASSERT_TRUE(map.PointIsValid(point)) << toText(start) << toText(goal) << toText(point);
+                ASSERT_FALSE(crossesAnObstacle(map, from, point)) << toText(start) << toText(goal) << toText(from);
+                from = point;
+                ++legs;
+            }
+        }
+    }
+    EXPECT_GT(legs, 5000);
 }
 
 TEST(GMapData, MovesPointsOffAndAlongObstacles) {

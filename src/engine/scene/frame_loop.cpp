@@ -83,7 +83,8 @@ void FrameLoop::run(std::optional<int> frameLimit) {
 }
 
 void FrameLoop::shutDown() {
-    Application::setPaused(true);
+    // A quit is no pause: the components hear of it through onQuit alone, and what a pause would save is saved below
+    // or by the actions registered for the shut-down.
     Scene::tellComponents([](Component& component) { component.onQuit(); });
     Scene::clear();
     freeEndedWork();

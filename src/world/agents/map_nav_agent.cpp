@@ -95,13 +95,15 @@ bool MapNavAgent::SetDestination(Vector2 goal, ResultCallback callback, int dept
     if (PointIsValid(goal)) {
         return searchTowards(goal);
     }
-    if (const std::optional<Vector2> substitute = substituteFor(goal)) {
-        return SetDestination(*substitute, callback, depth + 1);
+    const Vector2 substitute = substituteFor(goal);
+    if (!PointIsValid(substitute)) {
+        OnArrived();
+        // The handlers of that arrival may have destroyed the agent, which then has no next try.
+        if (!isAlive()) {
+            return false;
+        }
     }
-    // Without a walkable substitute there is nothing to try next: the point that stands for none is no goal, and the
-    // handlers of this arrival may already have given the agent a new destination.
-    OnArrived();
-    return false;
+    return SetDestination(substitute, callback, depth + 1);
 }
 
 bool MapNavAgent::steerTowards(Vector2 goal) {
@@ -120,26 +122,18 @@ bool MapNavAgent::steerTowards(Vector2 goal) {
 bool MapNavAgent::searchTowards(Vector2 goal) {
     ++requests;
     gpath.reset();
-    if (!map->FindPath(gpath, position(), goal, moverRadius)) {
-        // Only a walkable substitute is searched for: the last step of a path to any other would be refused for good.
-        const std::optional<Vector2> substitute = substituteFor(goal);
-        if (!substitute || !map->FindPath(gpath, position(), *substitute, moverRadius)) {
-            OnArrived();
-            return false;
-        }
+    if (!map->FindPath(gpath, position(), goal, moverRadius) &&
+        !map->FindPath(gpath, position(), substituteFor(goal), moverRadius)) {
+        OnArrived();
+        return false;
     }
     SetPath(gpath.pathList);
     return true;
 }
 
-std::optional<Vector2> MapNavAgent::substituteFor(Vector2 goal) const {
-    for (const bool nearGoal : {true, false}) {
-        const Vector2 point = map->GetCloserEdgeTargetPoint(position(), goal, nearGoal);
-        if (PointIsValid(point)) {
-            return point;
-        }
-    }
-    return std::nullopt;
+Vector2 MapNavAgent::substituteFor(Vector2 goal) const {
+    const Vector2 nearGoal = map->GetCloserEdgeTargetPoint(position(), goal, true);
+    return PointIsValid(nearGoal) ? nearGoal : map->GetCloserEdgeTargetPoint(position(), goal, false);
 }
 
 void MapNavAgent::_EndSearchPath(Vector2 target) {

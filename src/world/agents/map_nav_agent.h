@@ -130,7 +130,9 @@ private:
     void onCreate() override;
     bool steerTowards(Vector2 goal);
     bool searchTowards(Vector2 goal);
-    std::optional<Vector2> substituteFor(Vector2 goal) const;
+    /// The walkable point beside the obstacle edge that the way to the goal crosses, nearest the goal, else the one
+    /// nearest the agent, which need not be walkable.
+    Vector2 substituteFor(Vector2 goal) const;
     void _EndSearchPath(Vector2 target);
     void SetPath(List<Vector2> path);
     void OnArrived() { finish(true, OnDestinationReached); }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "engine/host/log.h"
 #include "world/geometry/p_utils.h"
@@ -103,8 +104,12 @@ void GNavMesh::labelIslands() {
 }
 
 GCell* GNavMesh::findCell(Vector2 p) {
+    return const_cast<GCell*>(std::as_const(*this).findCell(p));
+}
+
+const GCell* GNavMesh::findCell(Vector2 p) const {
     for (const int slot : cellGrid_.at(p)) {
-        if (std::optional<GCell>& cell = cellList[slot]; cell && cell->contains(p)) {
+        if (const std::optional<GCell>& cell = cellList[slot]; cell && cell->contains(p)) {
             return &*cell;
         }
     }

@@ -39,6 +39,7 @@ public:
 
     /// The cell with the lowest index that contains the point, or null.
     GCell* findCell(Vector2 p);
+    const GCell* findCell(Vector2 p) const;
     bool canMove(Vector2 p) { return findCell(p) != nullptr; }
 
     int getNumCells() const { return static_cast<int>(cellList.size()); }
@@ -75,7 +76,18 @@ private:
 
     /// On success, `arrivalWall` leads from `wanted` back to `origin`.
     bool search(GCell& origin, const GCell& wanted, Vector2 goal);
+
+    /// Where a mover passes a wall. On a wall shorter than its radius that point lies past the wall's far end, and
+    /// `middle` gives the wall's middle to stand in for it when it proves out of reach.
+    struct Passage {
+        Vector2 point;
+        std::optional<Vector2> middle;
+    };
+
     WalkEnd walk(GPath& path, float entityRadius) const;
+    /// Where a mover that heads from `from` to `goal` passes the wall by which the cell is left. With `fromStray` set,
+    /// `from` itself lies past the end of a wall, and the point stays on this one.
+    Passage passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radius, bool fromStray) const;
     void smooth(GPath& path) const;
 
     Cells cellList;

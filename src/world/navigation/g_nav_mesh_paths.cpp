@@ -4,40 +4,6 @@
 #include "world/navigation/g_path.h"
 
 namespace hollin {
-namespace {
-
-/// Where a mover that heads from `from` to `goal` passes the wall by which the cell is left.
-Vector2 passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radius) {
-    const GLine2D& wall = cell.getWall(cell.getArrivalWall());
-    const Vector2 p = wall.getPointA();
-    const Vector2 q = wall.getPointB();
-    const float wallLength = wall.length();
-
-    Vector2 crossing;
-    const LineIntersect meeting = GLine2D(from, goal).intersect(wall, crossing);
-    // No point of a wall shorter than the radius keeps clear of both its ends, and one a radius from the near end
-    // would lie past the far one, outside the passage. Its middle at least lies within it.
-    if (meeting == LineIntersect::CoLinear || meeting == LineIntersect::Parallel || wallLength < radius) {
-        return cell.getWallMidpoint(cell.getArrivalWall());
-    }
-
-    bool passesNearP = false;
-    if (meeting == LineIntersect::SegmentsIntersect) {
-        const float fromP = distance(p, crossing);
-        const float fromQ = distance(q, crossing);
-        if (fromP > radius && fromQ > radius) {
-            return crossing;
-        }
-        passesNearP = fromP < fromQ;
-    } else {
-        const Vector2 heading = normalized(goal - from);
-        passesNearP = dot(heading, normalized(p - from)) >= dot(heading, normalized(q - from));
-    }
-    const float inset = radius / wallLength;
-    return passesNearP ? GNavMesh::interpolateLocal(p, q, inset) : GNavMesh::interpolateLocal(q, p, inset);
-}
-
-}  // namespace
 
 bool GNavMesh::buildNavigationPath(GPath& path, GCell& startCell, Vector2 startPos, GCell& endCell, Vector2 endPos,
                                    float entityRadius, bool isRevers) {
@@ -65,24 +31,81 @@ bool GNavMesh::buildNavigationPath(GPath& path, GCell& startCell, Vector2 startP
     return true;
 }
 
+GNavMesh::Passage GNavMesh::passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radius,
+                                           bool fromStray) const {
+    const int side = cell.getArrivalWall();
+    const GLine2D& wall = cell.getWall(side);
+    const Vector2 p = wall.getPointA();
+    const Vector2 q = wall.getPointB();
+
+    Vector2 crossing;
+    const LineIntersect meeting = GLine2D(from, goal).intersect(wall, crossing);
+    if (meeting == LineIntersect::CoLinear || meeting == LineIntersect::Parallel) {
+        return {cell.getWallMidpoint(side)};
+    }
+
+    bool passesNearP = false;
+    if (meeting == LineIntersect::SegmentsIntersect) {
+        const float fromP = distance(p, crossing);
+        const float fromQ = distance(q, crossing);
+        if (fromP > radius && fromQ > radius) {
+            return {crossing};
+        }
+        passesNearP = fromP < fromQ;
+    } else {
+        const Vector2 heading = normalized(goal - from);
+        passesNearP = dot(heading, normalized(p - from)) >= dot(heading, normalized(q - from));
+    }
+    const float inset = radius / wall.length();
+    const Vector2 point = passesNearP ? interpolateLocal(p, q, inset) : interpolateLocal(q, p, inset);
+    if (inset <= 1) {
+        return {point};
+    }
+    // A radius from the near end of a short wall lies past its far end. Past the end of a narrow gap between two
+    // obstacles lies no ground, or none that the mover reaches straight, and it would stop at the obstacle for good.
+    // The middle of the gap lies within the passage. Two such points in a row would leave the cells for two legs.
+    if (fromStray || !findCell(point) || !sees(from, point)) {
+        return {cell.getWallMidpoint(side)};
+    }
+    return {point, cell.getWallMidpoint(side)};
+}
+
 GNavMesh::WalkEnd GNavMesh::walk(GPath& path, float entityRadius) const {
     const GPath::Waypoint end = path.getEnd();
     Vector2 last = path.getStart().position;
     GCell* cell = path.getStart().cell;
+    // The middle of the wall of the last way-point, while that point lies past the wall's end. The way on from there
+    // runs outside the chain of cells, so it is checked and, when blocked, the way-point moves into the middle.
+    std::optional<Vector2> strayMiddle;
+    const auto movedIntoMiddle = [&](Vector2 next) {
+        if (!strayMiddle || sees(last, next)) {
+            return false;
+        }
+        GCell* const strayCell = path.getLast().cell;
+        path.remove(path.size() - 1);
+        path.addWaypoint(*strayMiddle, strayCell);
+        last = *strayMiddle;
+        return true;
+    };
 
     // Links that are not mutual can lead in circles, hence the bound.
     while (cell && cell != end.cell && path.size() < getNumCells()) {
-        const Vector2 point = passageThrough(*cell, last, end.position, entityRadius);
-        if (path.size() > 0 && point == last) {
+        Passage passage = passageThrough(*cell, last, end.position, entityRadius, strayMiddle.has_value());
+        if (movedIntoMiddle(passage.point)) {
+            passage = passageThrough(*cell, last, end.position, entityRadius, false);
+        }
+        strayMiddle = passage.middle;
+        if (path.size() > 0 && passage.point == last) {
             return WalkEnd::RepeatedPoint;
         }
-        path.addWaypoint(point, cell);
-        if (sees(point, end.position)) {
-            break;
+        path.addWaypoint(passage.point, cell);
+        last = passage.point;
+        if (sees(passage.point, end.position)) {
+            return WalkEnd::Complete;
         }
         cell = cell->getLink(cell->getArrivalWall());
-        last = point;
     }
+    movedIntoMiddle(end.position);
     return WalkEnd::Complete;
 }
 
