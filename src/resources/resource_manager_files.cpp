@@ -62,6 +62,12 @@ Bytes ResourceManager::FindResource(const std::string& name) {
     return cached ? cached : ReadFileFromApp(file);
 }
 
+Bytes ResourceManager::FindResourceInFolders(const std::string& name) {
+    const std::string file = DealFileName(name);
+    const Bytes cached = ReadFileFromCachePath(file);
+    return cached ? cached : readShippedFile(file);
+}
+
 Bytes ResourceManager::LoadLuaFileContent(const std::string& name) {
     const std::string file = (GameConfig::LocalMode ? "/Lua" : "/LuaScripts") + DealFileName(name);
     const Bytes data = FindResource(file);

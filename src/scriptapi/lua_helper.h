@@ -379,6 +379,7 @@ public:
     /// Empties a folder of the cache. A name that leaves the cache, or leads through a link, is an ArgumentError.
     static void clearDir(const std::string& name);
 
+    /// Whether the cache holds the file.
     static bool FileExist(const std::string& name);
 
     /// The full paths of the files in and below the folder that match a pattern with "*" and "?", one a line.
@@ -411,6 +412,10 @@ public:
     static int getWinNameCount() { return 0; }
 
 private:
+    /// Whether a file name from the scripts, which often comes from a server, may be joined to the application's or the
+    /// cache folder. One that may not is logged, and the caller answers as for a missing file.
+    static bool acceptsFileName(const std::string& name);
+
     template <class T>
     static Any scriptValueOf(const T& value) {
         if constexpr (AnyVector<T>) {

@@ -98,7 +98,10 @@ void LuaHelper::LoadMap(std::string sceneName) {
 }
 
 std::string LuaHelper::GetStreamingAssetsFileInfo(const std::string& name) {
-    const Bytes content = ResourceManager::FindResource("/" + name);
+    if (!acceptsFileName(name)) {
+        return "";
+    }
+    const Bytes content = ResourceManager::FindResourceInFolders("/" + name);
     return content ? replaceAll(toValidUtf8(textOf(content)), "\r\n", "\n") : "";
 }
 

@@ -59,6 +59,9 @@ std::shared_ptr<Sprite> LuaHelper::getSprite(const std::string& atlasName, const
 }
 
 std::shared_ptr<Sprite> LuaHelper::GetSpriteByLocalFile(const std::string& fileName, int, int) {
+    if (!acceptsFileName(fileName)) {
+        return nullptr;
+    }
     try {
         const Bytes file = AssetFileManager::LoadFileSync(fileName);
         return file ? Sprite::ofWhole(Texture2D::decode(file)) : nullptr;
