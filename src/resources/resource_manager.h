@@ -92,6 +92,9 @@ public:
     /// With "/" for "\", and one in front.
     static std::string DealFileName(const std::string& name);
 
+    // The rest read, write and delete below the folders only. A name that would leave them, once normalised, is
+    // logged and taken for a missing file: it gives null, writes and deletes nothing, and a missing script is an error.
+
     static Bytes ReadFileFromCachePath(const std::string& name);
     static void SaveFileToCachePath(const std::string& name, const Bytes& data);
     static void RemoveFileFromCachePath(const std::string& name);

@@ -412,10 +412,6 @@ public:
     static int getWinNameCount() { return 0; }
 
 private:
-    /// Whether a file name from the scripts, which often comes from a server, may be joined to the application's or the
-    /// cache folder. One that may not is logged, and the caller answers as for a missing file.
-    static bool acceptsFileName(const std::string& name);
-
     template <class T>
     static Any scriptValueOf(const T& value) {
         if constexpr (AnyVector<T>) {

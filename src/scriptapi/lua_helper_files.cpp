@@ -2,16 +2,15 @@
 #include <filesystem>
 
 #include "base/files.h"
-#include "base/format.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/game_config.h"
 #include "data/user_prefs.h"
-#include "engine/host/log.h"
 #include "patches/my_patch_manager.h"
 #include "patches/my_patch_video.h"
 #include "resources/asset_bundle_updator.h"
 #include "resources/asset_file_manager.h"
+#include "resources/file_names.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
 
@@ -94,14 +93,6 @@ void LuaHelper::clearDir(const std::string& name) {
 
 bool LuaHelper::FileExist(const std::string& name) {
     return acceptsFileName(name) && UserPrefs(name).Exist();
-}
-
-bool LuaHelper::acceptsFileName(const std::string& name) {
-    const bool isSafe = isSafeName(name);
-    if (!isSafe) {
-        Log::error(concat("refused the unsafe file name \"", name, "\""));
-    }
-    return isSafe;
 }
 
 std::string LuaHelper::S_getFilePaths(const std::string& folder, const std::string& pattern) {

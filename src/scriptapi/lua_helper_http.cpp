@@ -29,12 +29,6 @@ Routine requestInTurn(std::vector<std::string> urls, LuaFunction function, float
     }
 }
 
-/// What a package request tells the scripts when there is no such file.
-Routine answerNothing(LuaFunction function) {
-    function();
-    co_return;
-}
-
 }  // namespace
 
 void LuaHelper::httpRequest3(const std::string& urls, LuaFunction function, float time, int timeOut) {
@@ -61,12 +55,7 @@ Routine LuaHelper::httpPost(std::string url, std::string postText) {
 }
 
 void LuaHelper::LoadPackageFileAsync(std::string path, LuaFunction function) {
-    GameMain& host = *GameMain::instance;
-    if (!acceptsFileName(path)) {
-        host.startRoutine(answerNothing(std::move(function)));
-        return;
-    }
-    host.startRoutine(
+    GameMain::instance->startRoutine(
         AssetBundleManager::LoadPackageFile(std::move(path), std::make_shared<PackageFile>(), std::move(function)));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/type_info.h"
 #include "resources/asset_bundle_manager.h"
+#include "resources/file_names.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
 #include "ui/row_pools.h"

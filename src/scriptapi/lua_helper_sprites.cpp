@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "patches/my_atlas.h"
 #include "resources/asset_file_manager.h"
+#include "resources/file_names.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
 #include "util/texture_helpers.h"
