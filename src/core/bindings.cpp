@@ -24,6 +24,8 @@ void describeScriptComponents(Registry& registry) {
         .field<&LuaObjArgs::object, &LuaObjArgs::setObject>("value");
     registry.component<CSLuaComponent>("CSLuaComponent")
         .staticProperty<&CSLuaComponent::PreLuaScript>("PreLuaScript")
+        .staticProperty<&CSLuaComponent::callArgs>("callArgs")
+        .staticProperty<&CSLuaComponent::dragArgs>("dragArgs")
         .field<&CSLuaComponent::luaScript>("luaScript")
         .field<&CSLuaComponent::luaTag>("luaTag")
         .field<&CSLuaComponent::argObjs>("argObjs")

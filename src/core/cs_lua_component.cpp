@@ -93,15 +93,27 @@ void CSLuaComponent::onDestroy() {
 }
 
 void CSLuaComponent::callLuaFunction(const std::string& funtionName, const std::optional<std::string>& args) {
-    if (!luaScript.empty()) {
-        LuaScriptMgr::LuaComponentCall(luaComponentObject, funtionName, args);
+    if (luaScript.empty() || !LuaScriptMgr::LuaComponentCall) {
+        return;
     }
+    // Held here, since a script may put other arrays in the shared fields while it runs.
+    const Array<Any> arguments = callArgs;
+    arguments[0] = luaComponentObject;
+    arguments[1] = funtionName;
+    arguments[2] = args;
+    LuaScriptMgr::LuaComponentCall.call({arguments.data(), static_cast<std::size_t>(arguments.size())});
 }
 
 void CSLuaComponent::DragReveive(Handle<Component> item) {
-    if (!luaScript.empty()) {
-        LuaScriptMgr::LuaComponentDragReceive(luaComponentObject, item, nullptr);
+    if (luaScript.empty() || !LuaScriptMgr::LuaComponentDragReceive) {
+        return;
     }
+    const Array<Any> arguments = dragArgs;
+    arguments[0] = luaComponentObject;
+    arguments[1] = item;
+    // The receiver always gets nil last, whatever a script may have left there.
+    arguments[2] = Any();
+    LuaScriptMgr::LuaComponentDragReceive.call({arguments.data(), static_cast<std::size_t>(arguments.size())});
 }
 
 }  // namespace hollin

@@ -30,6 +30,11 @@ public:
     /// The script path for the next component that binds without one of its own.
     static inline std::optional<std::string> PreLuaScript;
 
+    /// The arguments of "LuaCompCall" and "LuaCompDragReceive", which every component fills anew for each call. The
+    /// host copies them to the script before the script runs, so a nested call may overwrite them.
+    static inline Array<Any> callArgs = Array<Any>::ofLength(3);
+    static inline Array<Any> dragArgs = Array<Any>::ofLength(3);
+
     std::string luaScript;  ///< With "/" between its parts, and no extension.
     std::string luaTag;
     List<std::shared_ptr<LuaObjArgs>> argObjs;

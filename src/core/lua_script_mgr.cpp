@@ -102,6 +102,7 @@ void LuaScriptMgr::SafeRelease(LuaFunction& function) {
 void LuaScriptMgr::Start() {
     lua->collectGarbage();
     dict.clear();
+    fileList.clear();
 }
 
 /// In the order of fetching. The value helpers have no holder: the cache alone keeps them.
@@ -144,7 +145,9 @@ void LuaScriptMgr::OnBundleLoaded() {
 }
 
 void LuaScriptMgr::DoFile(const std::string& fileName) {
-    lua->runFile(fileName);
+    if (!fileList.contains(fileName)) {
+        lua->runFile(fileName);
+    }
 }
 
 LuaFunction LuaScriptMgr::GetLuaFunction(const std::string& name) {
@@ -185,6 +188,7 @@ void LuaScriptMgr::Clear() {
             *global.holder = nullptr;
         }
     }
+    fileList.clear();
     lua->collectGarbage();
 }
 

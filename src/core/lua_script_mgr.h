@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/callback.h"
@@ -12,6 +13,9 @@ namespace hollin {
 
 /// The callback of a sender and its event's arguments.
 using CommonEventHandler = Callback<void(Any, Any)>;
+
+/// A class without members, kept with the script profiler's name; the profile itself is in `LuaProfiler`.
+class LuaProfilerUtil {};
 
 /// The script host: owns the one Lua machine, runs script files, and holds the globals through which the client calls
 /// the scripts. A script's error reaches the caller as a ScriptError. Main thread only.
@@ -54,6 +58,7 @@ public:
     /// Runs the main script and fetches the dispatch globals.
     void OnBundleLoaded();
 
+    /// Runs the file, unless `fileList` names it.
     void DoFile(const std::string& fileName);
 
     /// The function at a dotted name; empty, and logged, when there is none. A name is looked up once: later calls
@@ -69,6 +74,10 @@ public:
 
     /// Lets go of every fetched function. The machine stays, with all that the scripts have loaded.
     void Clear();
+
+    /// The files that `DoFile` skips. The client puts none there, so every file runs each time it is asked for; `Start`
+    /// and `Clear` empty it.
+    std::unordered_set<std::string> fileList;
 
     void AttachProfiler();
     void DetachProfiler();

@@ -22,11 +22,42 @@ void describeHolder(Registry& registry, std::string_view name) {
         .template indexer<&Holder::get, &Holder::set>();
 }
 
-std::string formatValues(std::string format, VariableArguments values) {
-    // The values come one by one, or as one native array.
-    auto* array = values.size() == 1 ? values[0].objectAs<Array<Any>::Storage>() : nullptr;
-    return StringBuffer::format(std::move(format), array ? Array<Any>(sharedOf(*array)) : Array<Any>(values));
+/// The values of a format given all at once, as a native array or a Lua sequence.
+struct FormatValues {
+    Array<Any> values;
+};
+
+std::string formatSequence(std::string format, FormatValues values) {
+    return StringBuffer::format(std::move(format), values.values);
 }
+
+std::string formatValues(std::string format, VariableArguments values) {
+    return StringBuffer::format(std::move(format), Array<Any>(std::move(values)));
+}
+
+}  // namespace
+
+template <>
+struct Convert<FormatValues> {
+    static Fit fit(lua_State* lua, int index) {
+        if (storageAt<Array<Any>::Storage>(lua, index)) {
+            return Fit::Exact;
+        }
+        if (!lua_istable(lua, index)) {
+            return Fit::None;
+        }
+        // A table with a metatable, such as a vector, is one value that formats as its text.
+        const bool isValue = lua_getmetatable(lua, index) != 0;
+        if (isValue) {
+            lua_pop(lua, 1);
+        }
+        return isValue ? Fit::None : Fit::Convertible;
+    }
+
+    static FormatValues get(lua_State* lua, int index) { return {Convert<Array<Any>>::get(lua, index)}; }
+};
+
+namespace {
 
 void describeValueHolders(Registry& registry) {
     describeHolder<ByteArray>(registry, "ByteArray");
@@ -40,6 +71,7 @@ void describeValueHolders(Registry& registry) {
         .function<&StringBuffer::append>("append")
         .function<&StringBuffer::appendInt>("appendInt")
         .function<&StringBuffer::toString>("toString")
+        .function<&formatSequence>("format")
         .function<&formatValues>("format");
 
     registry.object<BitOp>("BitOp")

@@ -138,15 +138,22 @@ MyPatchManager::Patches MyPatchManager::patchesOf(const std::string& resNames,
 }
 
 Routine MyPatchManager::walk(Walk kind) {
-    PatchRun run(_updateStatus, _errorMsg);
+    // The registry's own message outlives the walk that set it: only Init and InitPatchVideos clear it.
+    PatchRun run(_updateStatus, _errorMsg, PatchRun::Start::KeepsMessage);
     curMyPatch = nullptr;
-    const auto failsWith = [](const std::string& message) {
-        if (!message.empty()) {
-            _errorMsg = message;
-            setUpdateStatus(PatchStatus::Failed);
+    const auto failsWith = [](const std::string& message, bool keepsMessage) {
+        if (message.empty()) {
+            return false;
         }
-        return !message.empty();
+        if (keepsMessage) {
+            _errorMsg = message;
+        }
+        setUpdateStatus(PatchStatus::Failed);
+        return true;
     };
+    // A package that fails its check shows its own message through `errorMsg`; the registry keeps only the messages
+    // of a download and of a video's check.
+    const bool keepsPatchMessage = kind == Walk::Download;
 
     // The scripts may change both lists while the walk waits.
     const Patches patches = myPatches;
@@ -159,7 +166,7 @@ Routine MyPatchManager::walk(Walk kind) {
         Routine step = kind == Walk::Check ? patch->CheckUpdate2() : patch->DoDownload2();
         co_await std::move(step);
         lastStatus = patch->updateStatus;
-        if (failsWith(patch->errorMsg)) {
+        if (failsWith(patch->errorMsg, keepsPatchMessage)) {
             co_return;
         }
         if (lastStatus < 0) {
@@ -174,7 +181,7 @@ Routine MyPatchManager::walk(Walk kind) {
         }
         Routine step = kind == Walk::Check ? video->CheckUpdate() : video->DoDownload();
         co_await std::move(step);
-        if (failsWith(video->errorMsg)) {
+        if (failsWith(video->errorMsg, true)) {
             co_return;
         }
     }

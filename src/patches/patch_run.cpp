@@ -41,8 +41,11 @@ PatchOutcome PatchOutcome::wrongMd5(std::string_view details) {
     return {PatchStatus::WrongMd5, concat(failureText("FILE_VERIFY_FAIL"), details)};
 }
 
-PatchRun::PatchRun(int& status, std::string& message) : status_(status), message_(message) {
-    end({PatchStatus::Running});
+PatchRun::PatchRun(int& status, std::string& message, Start start) : status_(status), message_(message) {
+    status_ = PatchStatus::Running;
+    if (start == Start::ClearsMessage) {
+        message_.clear();
+    }
 }
 
 PatchRun::~PatchRun() {

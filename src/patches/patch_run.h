@@ -54,7 +54,10 @@ struct PatchOutcome {
 /// Shows a routine as running, and as failed when it is cut short, so that the scripts never poll for ever.
 class PatchRun {
 public:
-    PatchRun(int& status, std::string& message);
+    /// Whether starting the run empties the message of an earlier one.
+    enum class Start { ClearsMessage, KeepsMessage };
+
+    PatchRun(int& status, std::string& message, Start start = Start::ClearsMessage);
     PatchRun(const PatchRun&) = delete;
     ~PatchRun();
 

@@ -131,7 +131,8 @@ public:
 
     static bool isMapPackage(const std::string& name);
 
-    /// Calls `function` with the package, or with nothing when there is no such file.
+    /// Calls `function` with the package, or with nothing when there is no such file or the name would leave the
+    /// folders.
     static Routine LoadPackageFile(std::string path, std::shared_ptr<PackageFile> package, LuaFunction function);
 
 private:

@@ -17,6 +17,7 @@
 #include "patches/patch_atlas.h"
 #include "resources/asset_bundle_updator.h"
 #include "resources/fetch.h"
+#include "resources/file_names.h"
 #include "resources/served_data.h"
 
 namespace hollin {
@@ -98,6 +99,9 @@ Bytes AssetFileManager::LoadAbsoluteFileSync(const std::string& path) {
 }
 
 Routine AssetFileManager::LoadFileAsync(LoadFileRequest& request) {
+    if (!acceptsFileName(request.name)) {
+        co_return;
+    }
     const std::string path = FindFile(request.name);
     Bytes data;
     if (path.starts_with(packagePrefix)) {

@@ -63,6 +63,7 @@ public:
     static Bytes LoadAbsoluteFileSync(const std::string& path);
 
     /// Unpacks only an LZMA container, on the worker. An entry of the package is also copied to the download folder.
+    /// A name that would leave the folders is logged and gives no data.
     static Routine LoadFileAsync(LoadFileRequest& request);
 
     static Routine LoadVersions();

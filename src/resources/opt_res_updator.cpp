@@ -64,11 +64,17 @@ Routine OptResUpdator::DoDownload2() {
     }
     updateStatus = Downloading;
     for (std::size_t index = 0; index < downloadFiles.size(); ++index) {
-        Status status = NotDownloaded;
-        co_await downloadResource(downloadFiles[index], downloadm5dFiles[index], status);
-        if (status != Done) {
-            run.finish(status);
+        // Copies, since the scripts may start another batch while this one waits.
+        const std::string name = downloadFiles[index];
+        const std::optional<std::string> md5 = downloadm5dFiles[index];
+        co_await DoDownload2(AssetBundleUpdator::optUrl_1, name, md5);
+        if (updateStatus < 0) {
+            run.finish(updateStatus);
             co_return;
+        }
+        ResourceManager::optResVersion->set(name, md5.value_or(""));
+        if (!md5) {
+            fetchedUnlisted_.insert(name);
         }
     }
     run.finish(saveRecord());
@@ -87,23 +93,35 @@ void OptResUpdator::select() {
     }
 }
 
-Routine OptResUpdator::downloadResource(std::string name, std::optional<std::string> md5, Status& status) {
-    if (!isSafeName(name)) {
-        co_return;
+Routine OptResUpdator::DoDownload2(std::string downloadUrl, std::optional<std::string> name,
+                                   std::optional<std::string> localMd5) {
+    const std::string resource = name.value_or("");
+    std::vector<std::string> bases = {downloadUrl};
+    // Only the first attempt, the one on the primary base, falls back on the secondary.
+    if (downloadUrl == AssetBundleUpdator::optUrl_1) {
+        bases.push_back(AssetBundleUpdator::optUrl_2);
     }
-    const std::string path = concat(GameConfig::Platform(), "/", fileOf(name));
-    const std::vector<std::string> urls = {AssetBundleUpdator::optUrl_1 + path, AssetBundleUpdator::optUrl_2 + path};
-    for (const std::string& url : urls) {
+    if (!isSafeName(resource)) {
+        Log::error(concat("skipped the unsafe optional resource name \"", resource, "\""));
+        bases.clear();
+    }
+    for (const std::string& base : bases) {
+        const std::string url = concat(base, GameConfig::Platform(), "/", fileOf(resource));
         if (GameConfig::DebugMode) {
             Log::info("patch fileUrl=" + url);
         }
         Fetched fetched;
         co_await fetch(url, fetched);
         if (fetched.ok()) {
-            status = store(name, md5, fetched.reply.data);
+            const Status status = store(resource, localMd5, fetched.reply.data);
+            if (status != Done) {
+                updateStatus = status;
+            }
             co_return;
         }
     }
+    updateStatus = NotDownloaded;
+    errorMsg.clear();
 }
 
 OptResUpdator::Status OptResUpdator::store(const std::string& name, const std::optional<std::string>& md5,
@@ -120,10 +138,6 @@ OptResUpdator::Status OptResUpdator::store(const std::string& name, const std::o
     } catch (const IoError&) {
         errorMsg = formatFailure(failureText("SAVE_FILE_FAIL"), path, data.size());
         return NotWritten;
-    }
-    ResourceManager::optResVersion->set(name, md5.value_or(""));
-    if (!md5) {
-        fetchedUnlisted_.insert(name);
     }
     return Done;
 }

@@ -45,10 +45,12 @@ public:
     /// The batch.
     static Routine DoDownload2();
 
-private:
-    /// One resource; without an MD5 any content is taken. `status` is set once an answer has come.
-    static Routine downloadResource(std::string name, std::optional<std::string> md5, Status& status);
+    /// One resource from `downloadUrl`, and from `optUrl_2` when that base was `optUrl_1` and gave nothing. Without
+    /// `localMd5` any content is taken. A failure is left in `updateStatus` and `errorMsg`; success changes neither.
+    static Routine DoDownload2(std::string downloadUrl, std::optional<std::string> name,
+                               std::optional<std::string> localMd5);
 
+private:
     static Status store(const std::string& name, const std::optional<std::string>& md5, const Bytes& data);
     static void select();
     static Status saveRecord();

@@ -90,13 +90,20 @@ public:
     /// With "/" for "\", and one in front.
     static std::string DealFileName(const std::string& name);
 
+    // The rest read, write and delete below the folders only. A name that would leave them, once normalised, is
+    // logged and taken for a missing file: it gives null, writes and deletes nothing, and a missing script is an error.
+
     static Bytes ReadFileFromCachePath(const std::string& name);
     static void SaveFileToCachePath(const std::string& name, const Bytes& data);
     static void RemoveFileFromCachePath(const std::string& name);
+    /// The application's file, else, as a last resort, the normalised name taken as a path of its own.
     static Bytes ReadFileFromApp(const std::string& name);
 
     /// The cache's copy, else the application's.
     static Bytes FindResource(const std::string& name);
+
+    /// `FindResource` without the last resort, for a name from outside that must stay inside the folders.
+    static Bytes FindResourceInFolders(const std::string& name);
 
     /// Unwrapped. A missing script is an error.
     static Bytes LoadLuaFileContent(const std::string& name);

@@ -39,7 +39,9 @@ void describeUpdaters(Registry& registry) {
         .staticProperty<&OptResUpdator::sumSize>("sumSize")
         .staticProperty<&OptResUpdator::downloadSize>("downloadSize")
         .function<&OptResUpdator::DoDownload>("DoDownload")
-        .function<&OptResUpdator::DoDownload2>("DoDownload2");
+        .function<overload<>(&OptResUpdator::DoDownload2)>("DoDownload2")
+        .function<overload<std::string, std::optional<std::string>, std::optional<std::string>>(
+            &OptResUpdator::DoDownload2)>("DoDownload2");
 }
 
 }  // namespace hollin

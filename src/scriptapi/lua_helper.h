@@ -379,6 +379,7 @@ public:
     /// Empties a folder of the cache. A name that leaves the cache, or leads through a link, is an ArgumentError.
     static void clearDir(const std::string& name);
 
+    /// Whether the cache holds the file.
     static bool FileExist(const std::string& name);
 
     /// The full paths of the files in and below the folder that match a pattern with "*" and "?", one a line.

@@ -10,6 +10,7 @@
 #include "patches/my_patch_video.h"
 #include "resources/asset_bundle_updator.h"
 #include "resources/asset_file_manager.h"
+#include "resources/file_names.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
 
@@ -91,7 +92,7 @@ void LuaHelper::clearDir(const std::string& name) {
 }
 
 bool LuaHelper::FileExist(const std::string& name) {
-    return UserPrefs(name).Exist();
+    return acceptsFileName(name) && UserPrefs(name).Exist();
 }
 
 std::string LuaHelper::S_getFilePaths(const std::string& folder, const std::string& pattern) {

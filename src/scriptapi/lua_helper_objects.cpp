@@ -7,6 +7,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/type_info.h"
 #include "resources/asset_bundle_manager.h"
+#include "resources/file_names.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
 #include "ui/row_pools.h"
@@ -98,7 +99,10 @@ void LuaHelper::LoadMap(std::string sceneName) {
 }
 
 std::string LuaHelper::GetStreamingAssetsFileInfo(const std::string& name) {
-    const Bytes content = ResourceManager::FindResource("/" + name);
+    if (!acceptsFileName(name)) {
+        return "";
+    }
+    const Bytes content = ResourceManager::FindResourceInFolders("/" + name);
     return content ? replaceAll(toValidUtf8(textOf(content)), "\r\n", "\n") : "";
 }
 

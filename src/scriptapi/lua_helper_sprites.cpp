@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "patches/my_atlas.h"
 #include "resources/asset_file_manager.h"
+#include "resources/file_names.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
 #include "util/texture_helpers.h"
@@ -59,6 +60,9 @@ std::shared_ptr<Sprite> LuaHelper::getSprite(const std::string& atlasName, const
 }
 
 std::shared_ptr<Sprite> LuaHelper::GetSpriteByLocalFile(const std::string& fileName, int, int) {
+    if (!acceptsFileName(fileName)) {
+        return nullptr;
+    }
     try {
         const Bytes file = AssetFileManager::LoadFileSync(fileName);
         return file ? Sprite::ofWhole(Texture2D::decode(file)) : nullptr;

@@ -71,6 +71,36 @@ TEST_F(ScriptComponents, ForwardTheirLifeWithTheAuthoredArguments) {
     EXPECT_THAT(log.errors(), ElementsAre(" ERROR 字段命名重复:Hud(Clone)->ok", HasSubstr("last words")));
 }
 
+TEST_F(ScriptComponents, ShareOneArrayForCallsAndOneForDrops) {
+    client.run(R"(
+        local args, drops = CSLuaComponent.callArgs, CSLuaComponent.dragArgs
+        expect(args.Length .. " " .. drops.Length, "3 3")
+        local view = Object.Instantiate(hud)
+        local component, a = components[1], Util.Child(view, "A")
+        local heard = {}
+        -- A nested call fills the array again only after the outer call's values reached the script.
+        function on.Call(script, name, text)
+            heard[#heard + 1] = name .. tostring(text)
+            if name == "open" then script:callLuaFunction("inner", "x") end
+        end
+        component:callLuaFunction("open", nil)
+        expect(table.concat(heard, " "), "opennil innerx")
+        expect(CSLuaComponent.callArgs, args)
+        expect(args[0] .. args[1] .. args[2], "1innerx")
+
+        drops[2] = "left over"
+        function on.Drop(_, ...) heard = { count = select("#", ...), ... } end
+        component:DragReveive(a.transform)
+        expect(heard.count, 2)
+        expect(heard[1], a.transform)
+        expect(heard[2], nil)
+        expect(drops[0], 1)
+        expect(drops[1], a.transform)
+        expect(drops[2], nil)
+        expect(CSLuaComponent.dragArgs, drops)
+    )");
+}
+
 TEST_F(ScriptComponents, BindLateWhenTheMainScriptHadNotRun) {
     LuaScriptMgr::Instance->Clear();
     client.run("view = Object.Instantiate(hud); expect(cs.AddLuaComponent(SceneObject.New(), 'a'), 0)");

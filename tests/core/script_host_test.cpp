@@ -30,6 +30,30 @@ TEST(ScriptHost, CountsTheReferencesToAFunction) {
     EXPECT_THAT(host.GetLuaFunction("A.f")(), ElementsAre(Any(2)));
 }
 
+TEST(ScriptHost, SkipsTheFilesOfItsFileListUntilItIsEmptied) {
+    shipScript("count.lua", "runs = (runs or 0) + 1");
+    Client client;
+    LuaScriptMgr& host = *LuaScriptMgr::Instance;
+    EXPECT_THAT(host.fileList, IsEmpty());
+    const struct {
+        const char* step;
+        void (*before)(LuaScriptMgr&);
+        int runs;
+    } steps[] = {
+        {"run", [](LuaScriptMgr&) {}, 1},
+        {"run again", [](LuaScriptMgr&) {}, 2},
+        {"listed", [](LuaScriptMgr& mgr) { mgr.fileList.insert("count.lua"); }, 2},
+        {"cleared", [](LuaScriptMgr& mgr) { mgr.Clear(); }, 3},
+        {"listed again", [](LuaScriptMgr& mgr) { mgr.fileList.insert("count.lua"); }, 3},
+        {"started", [](LuaScriptMgr& mgr) { mgr.Start(); }, 4},
+    };
+    for (const auto& step : steps) {
+        step.before(host);
+        host.DoFile("count.lua");
+        EXPECT_EQ(client.run("return runs"), Any(step.runs)) << step.step;
+    }
+}
+
 TEST(ScriptHost, PassesOnAnUpdateErrorOncePerTextInARow) {
     Client client({.mainScript = R"(
         reported = ""

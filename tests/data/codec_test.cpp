@@ -168,6 +168,11 @@ TEST(ValueHolders, ServeScriptsWithArraysTextAndBits) {
         expect(format("{0}%.2f{1}", nil, true), "0.00True")
         expect(format("%.2f{0}", 1), "%.2f1")
         expect(format("{0}%.2f", "abc"), "abc")
+        -- All values at once, as one sequence; nil and a vector stay single values.
+        expect(format("{0}%.2f|{1}", { 3.14159, "x" }), "3.14|x")
+        expect(format("{1}{0}", { "a", 7 }), "7a")
+        expect(format("{0}%.2f", nil), "0.00")
+        expect(format("<{0}>", Vector3.New(1, 2, 3)), "<" .. tostring(Vector3.New(1, 2, 3)) .. ">")
         assert(not pcall(format, "{1}", 1))
     )");
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("abc")));

@@ -99,7 +99,9 @@ class PackageTest(PatchTest):
             for base, answers in [("one", first), ("two", second)]:
                 self.server.answer(packed(name, base), *answers)
                 message = message.replace(base.upper(), self.server.url + packed(name, base))
+            # The registry keeps the message of a failed download until its videos are set anew.
             script += f"""
+                M.InitPatchVideos("")
                 update("{line}\\n../../evil\\nlast")
                 print("case " .. M.updateStatus .. " " .. statusAlone("{name}") .. " " .. M.errorMsg)"""
             expected.append(f"{walk} {status} {message}")

@@ -74,6 +74,30 @@ class OptionalResourcesTest(ClientTest):
         self.assertEqual(asked, ["/one/__md5", "/two/__md5", "/one/__md5", "/one/horse", "/one/bear", "/two/bear"])
         self.assertEqual(tree(self.app.cache / "optionalres"), {})
 
+    def test_the_routine_for_one_file_falls_back_only_from_the_primary_base(self):
+        self.server.put(FOLDER + "horse.unz", MISSING, bases=["one"])
+        self.server.put(FOLDER + "bear.unz", MISSING)
+        asked = self.play(f"""
+            local O = OptResUpdator
+            U.optUrl_1, U.optUrl_2 = GameConfig.getConfig("opturl_1"), GameConfig.getConfig("opturl_2")
+            -- A status that no routine gives, and that only a failure replaces.
+            function single(base, name, md5)
+                local before = O.downloadSize
+                O.updateStatus, O.errorMsg = 7, "earlier"
+                GameMain.instance:StartCoroutine(O.DoDownload2(base, name, md5))
+                waitUntil(function() return O.updateStatus ~= 7 or O.downloadSize ~= before end)
+                return O.updateStatus .. " " .. O.errorMsg .. " " .. (O.downloadSize - before)
+            end
+            expect(single(U.optUrl_1, "horse", "{md5(RESOURCES["horse"])}"), "7 earlier {len(RESOURCES["horse"])}")
+            expect(single(U.optUrl_2, "bear", nil), "-3  0")
+            expect(single(U.optUrl_1, "wolf", "other"), "-2 wrong name=wolf MD5=other/{md5(RESOURCES["wolf"])} 0")
+            expect(single(U.optUrl_1, "../../x", nil), "-3  0")
+            expect(single(U.optUrl_1, "wolf", nil), "7 earlier {len(RESOURCES["wolf"])}")
+        """)
+        self.assertEqual(asked, ["/one/horse", "/two/horse", "/two/bear", "/one/wolf", "/one/wolf"])
+        stored = tree(self.app.cache / "optionalres")
+        self.assertEqual(stored, {"horse.unz": RESOURCES["horse"], "wolf.unz": RESOURCES["wolf"]})
+
     def test_a_single_request_ends_with_exactly_one_event(self):
         self.server.put(FOLDER + "horse.unz", MISSING, bases=["one"])
         self.server.put(FOLDER + "horse.unz", formats.lzma_container(RESOURCES["horse"]), bases=["two"])

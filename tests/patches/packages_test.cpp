@@ -154,6 +154,50 @@ TEST(MyPatchManager, APackageThatWasResidentUnderAnEarlierNameIsWalkedAgain) {
     EXPECT_EQ(Manager::GetAllMyPatchs()[1], Manager::GetMyPatch("b"));
 }
 
+TEST(MyPatchManager, OnlyInitAndNewVideosClearTheMessageThatADownloadLeft) {
+    addRoutineHost();
+    HttpPeer server;
+    const std::string path = concat("/p/", GameConfig::Platform(), ".unz");
+    const auto walked = [](auto start) {
+        start();
+        runFramesUntil([] { return Manager::updateStatus() != 0; });
+        return concat(Manager::updateStatus(), " ", Manager::errorMsg());
+    };
+    const std::string base = server.url("/");
+    const auto check = [&] {
+        Manager::downloadUrl_1 = base;
+        Manager::CheckUpdate("p");
+    };
+    // After a check of the first bytes, the server gives others of the same length.
+    const auto failedDownload = [&] {
+        server.serve(path, packedFile({{"a", "first"}}));
+        EXPECT_EQ(walked(check), "100 ");
+        server.serve(path, packedFile({{"a", "FIRST"}}));
+        const std::string failed = walked(Manager::DoDownload);
+        EXPECT_THAT(failed, testing::StartsWith("-1 ")) << failed;
+        EXPECT_THAT(failed, testing::HasSubstr(" name=a MD5=")) << failed;
+        return failed.substr(3);
+    };
+
+    const std::string message = failedDownload();
+    EXPECT_EQ(walked(check), "100 " + message);
+    EXPECT_EQ(walked(Manager::DoDownload), "100 " + message);
+    Manager::Init(true);
+    EXPECT_EQ(Manager::errorMsg(), "");
+
+    // A package that fails its check shows its message, but leaves none behind it.
+    server.answer(path, {{.status = 404}});
+    const std::string notFound = walked(check);
+    EXPECT_THAT(notFound, testing::StartsWith("-1 ")) << notFound;
+    EXPECT_THAT(notFound, testing::HasSubstr(base + path.substr(1))) << notFound;
+    server.serve(path, packedFile({{"a", "FIRST"}}));
+    EXPECT_EQ(walked(check), "100 ");
+
+    EXPECT_NE(failedDownload(), "");
+    Manager::InitPatchVideos("");
+    EXPECT_EQ(Manager::_errorMsg, "");
+}
+
 TEST(MyPatchManager, AVideoIsDownloadedOnlyWhileItsCopyDiffersFromTheServedOne) {
     addRoutineHost();
     HttpPeer server;

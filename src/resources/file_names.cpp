@@ -1,0 +1,21 @@
+#include "resources/file_names.h"
+
+#include "base/format.h"
+#include "base/paths.h"
+#include "engine/host/log.h"
+
+namespace hollin {
+
+bool acceptsFileName(std::string_view name) {
+    const bool isSafe = isSafeName(name);
+    if (!isSafe) {
+        refuseFileName(name);
+    }
+    return isSafe;
+}
+
+void refuseFileName(std::string_view name) {
+    Log::error(concat("refused the unsafe file name \"", name, "\""));
+}
+
+}  // namespace hollin
