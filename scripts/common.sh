@@ -1,4 +1,4 @@
-# Shared by ./run, ./test and scripts/fuzz, which source it from the project's root.
+# Shared by ./run, ./test and the scripts, which source it from the project's root.
 
 say() {
     printf '==> %s\n' "$*" >&2
@@ -29,6 +29,11 @@ install_missing() {
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# The compiler for the Windows side of the desktop tools, with every warning an error, and the system's libraries that
+# that side calls.
+windows_compiler=(x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -Isrc)
+windows_libraries=(-lcomdlg32 -lole32 -lshell32 -lwintrust)
 
 # Builds a CMake preset: all of it, or the targets that follow its name.
 build() {

@@ -1,7 +1,5 @@
 #include "engine/host/main_thread.h"
 
-#include <thread>
-
 #include "base/format.h"
 #include "base/locked_queue.h"
 #include "base/process_wide.h"
@@ -11,16 +9,9 @@
 namespace hollin {
 namespace {
 
-// Statics are initialised by the thread that goes on to run main.
-const std::thread::id mainThread = std::this_thread::get_id();
-
 struct PostedActions : LockedQueue<Action> {};
 
 }  // namespace
-
-bool isMainThread() {
-    return std::this_thread::get_id() == mainThread;
-}
 
 void postToMainThread(Action action) {
     processWide<PostedActions>().push(std::move(action));

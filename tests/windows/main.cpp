@@ -1,0 +1,67 @@
+// The tests of the Windows calls of the desktop tools, which scripts/test-windows-calls runs under Wine. With --list
+// it names its cases; with the name of a case and that case's arguments it runs it, prints "ok" or "FAILED" and why,
+// and exits 0 or 1.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "checks.h"
+
+namespace hollin::windows_tests {
+namespace {
+
+std::vector<TestCase> allCases() {
+    std::vector<TestCase> cases = updaterCases();
+    for (const TestCase& browserCase : folderBrowserCases()) {
+        cases.push_back(browserCase);
+    }
+    return cases;
+}
+
+void print(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+int run(const TestCase& testCase, const Arguments& arguments) {
+    try {
+        testCase.run(arguments);
+    } catch (const std::exception& error) {
+        print(concat("FAILED ", testCase.name, ": ", error.what()));
+        return 1;
+    }
+    print(concat("ok ", testCase.name));
+    return 0;
+}
+
+int runNamed(const std::vector<std::string>& words) {
+    const std::vector<TestCase> cases = allCases();
+    if (words == std::vector<std::string>{"--list"}) {
+        for (const TestCase& testCase : cases) {
+            print(testCase.name);
+        }
+        return 0;
+    }
+    for (const TestCase& testCase : cases) {
+        if (!words.empty() && words[0] == testCase.name) {
+            return run(testCase, Arguments(words.begin() + 1, words.end()));
+        }
+    }
+    print("usage: windows_calls (--list | CASE [ARGUMENT...])");
+    return 2;
+}
+
+}  // namespace
+}  // namespace hollin::windows_tests
+
+int wmain(int count, wchar_t** words) {
+    std::vector<std::string> given;
+    for (int index = 1; index < count; ++index) {
+        const std::wstring_view word = words[index];
+        given.push_back(hollin::fromUtf16(std::u16string(word.begin(), word.end())));
+    }
+    return hollin::windows_tests::runNamed(given);
+}

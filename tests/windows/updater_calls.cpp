@@ -1,0 +1,139 @@
+// The process calls of the UI editor's updater, through the client's own functions, on stand-in programs.
+
+#include <optional>
+#include <string>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "checks.h"
+#include "diagnostics/desktop/ui_editor_update.h"
+#include "diagnostics/desktop/windows_api.h"
+#include "fixtures.h"
+
+namespace hollin::windows_tests {
+namespace {
+
+/// Far longer than a program takes to start or end under Wine, which is well under a second.
+constexpr DWORD patience = 10000;
+
+std::wstring currentFolder() {
+    wchar_t folder[MAX_PATH];
+    check(GetCurrentDirectoryW(MAX_PATH, folder) > 0, "find the working folder");
+    return folder;
+}
+
+void startsAProgramElevatedInItsOwnFolder(const Arguments&) {
+    const std::wstring folder = folderFor(L"elevated");
+    const std::wstring program = placeStandIn(folder, L"UpdateUIEditor.exe");
+    check(currentFolder() != folder, "the case runs in another folder than the program");
+    const StartSignal started;
+    const LogLines log;
+
+    const bool isStarted = UIEditorUpdate::StartProcess(utf8(program));
+    const bool hasRun = started.wait(patience);
+    endAllNamed(L"UpdateUIEditor.exe");
+
+    check(isStarted, "StartProcess reports success");
+    check(hasRun, "the program runs");
+    checkEqual(utf8(noteOf(program)), utf8(folder), "the program's working folder");
+    const std::string loggedFolder = replaceAll(utf8(folder), "\\", "/");
+    checkEqual(joined(log.of(LogType::Log)), "当前工作空间是：" + loggedFolder, "what is logged");
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
+}
+
+void startingAMissingProgramReportsFailure(const Arguments&) {
+    const std::wstring program = folderFor(L"missing") + L"\\UpdateUIEditor.exe";
+    const LogLines log;
+
+    const bool isStarted = UIEditorUpdate::StartProcess(utf8(program));
+
+    check(!isStarted, "StartProcess reports failure");
+    const std::vector<std::string> errors = log.of(LogType::Error);
+    const std::string expected = "启动进程异常：start a program: ";
+    check(errors.size() == 1 && errors[0].starts_with(expected) && errors[0].size() > expected.size(),
+          "one error is logged, with the system's reason; logged: " + joined(errors));
+    checkEqual(joined(log.of(LogType::Log)), "", "what else is logged");
+}
+
+void endsEveryProcessOfTheImageNameThroughTheCommandInterpreter(const Arguments&) {
+    const StandIn first(folderFor(L"by-image-1"), L"UpdateUIEditor.exe");
+    const StandIn second(folderFor(L"by-image-2"), L"UpdateUIEditor.exe");
+    const StandIn bystander(folderFor(L"by-image-3"), L"Bystander.exe");
+
+    const std::optional<std::string> output = UIEditorUpdate::KillProccessByCmd("UpdateUIEditor.exe");
+
+    check(output.has_value(), "KillProccessByCmd gives the command's output");
+    check(first.hasEnded(patience) && second.hasEnded(patience), "both copies end");
+    check(!bystander.hasEnded(), "another program runs on");
+    for (const StandIn* copy : {&first, &second}) {
+        const std::string report = concat("\"UpdateUIEditor.exe\" with PID ", copy->id(), " ");
+        check(contains(*output, report), concat("the output reports ", report, "; it was: ", *output));
+    }
+}
+
+void endsTheFirstProcessWhoseNameHasThePartAndWaitsForItsEnd(const Arguments&) {
+    const StandIn bystander(folderFor(L"by-part-1"), L"Bystander.exe");
+    const StandIn one(folderFor(L"by-part-2"), L"StandInUpdater.exe");
+    const StandIn other(folderFor(L"by-part-3"), L"StandInUpdater.exe");
+    DWORD listedFirst = 0;
+    for (const RunningProcess& process : runningProcesses()) {
+        if (listedFirst == 0 && (process.id == one.id() || process.id == other.id())) {
+            listedFirst = process.id;
+        }
+    }
+    const StandIn& first = listedFirst == one.id() ? one : other;
+    const StandIn& second = listedFirst == one.id() ? other : one;
+    const LogLines log;
+
+    check(UIEditorUpdate::KillProcess("inupdater"), "KillProcess gives true");
+
+    check(first.hasEnded(), "the first listed copy has ended when the call returns");
+    check(!second.hasEnded() && !bystander.hasEnded(), "the other processes run on");
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
+}
+
+void aNameThatMatchesNothingIsReportedNotThrown(const Arguments&) {
+    const StandIn bystander(folderFor(L"no-match"), L"Bystander.exe");
+    const LogLines log;
+
+    const bool isDone = UIEditorUpdate::KillProcess("nosuchprogram");
+    const std::optional<std::string> output = UIEditorUpdate::KillProccessByCmd("NoSuchProgram.exe");
+
+    check(isDone, "KillProcess gives true");
+    // Wine's taskkill writes this to its output. Windows's writes it to its error output, which the call leaves out.
+    check(output && contains(*output, "\"NoSuchProgram.exe\""),
+          "the command's output names the program; it was: " + output.value_or("none"));
+    check(!bystander.hasEnded(), "nothing else ends");
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
+}
+
+void theSignatureCheckRefusesUnsignedPrograms(const Arguments&) {
+    const std::wstring folder = folderFor(L"unsigned");
+    const struct {
+        std::wstring program;
+        const char* what;
+    } cases[] = {
+        {placeStandIn(folder, L"UpdateUIEditor.exe"), "an unsigned program"},
+        {folder + L"\\Missing.exe", "a program that is not there"},
+    };
+    for (const auto& c : cases) {
+        check(!WindowsApi::current()->isSignatureValid(units(c.program)), concat(c.what, " passes as signed"));
+    }
+}
+
+}  // namespace
+
+std::vector<TestCase> updaterCases() {
+    return {
+        {"StartsAProgramElevatedInItsOwnFolder", startsAProgramElevatedInItsOwnFolder},
+        {"StartingAMissingProgramReportsFailure", startingAMissingProgramReportsFailure},
+        {"EndsEveryProcessOfTheImageNameThroughTheCommandInterpreter",
+         endsEveryProcessOfTheImageNameThroughTheCommandInterpreter},
+        {"EndsTheFirstProcessWhoseNameHasThePartAndWaitsForItsEnd",
+         endsTheFirstProcessWhoseNameHasThePartAndWaitsForItsEnd},
+        {"ANameThatMatchesNothingIsReportedNotThrown", aNameThatMatchesNothingIsReportedNotThrown},
+        {"TheSignatureCheckRefusesUnsignedPrograms", theSignatureCheckRefusesUnsignedPrograms},
+    };
+}
+
+}  // namespace hollin::windows_tests
