@@ -45,8 +45,10 @@ void describeResourceManager(Registry& registry) {
         .function<&Manager::ReadFileFromCachePath>("ReadFileFromCachePath")
         .function<&Manager::SaveFileToCachePath>("SaveFileToCachePath")
         .function<&Manager::RemoveFileFromCachePath>("RemoveFileFromCachePath")
-        .function<&Manager::ReadFileFromApp>("ReadFileFromApp")
-        .function<&Manager::FindResource>("FindResource")
+        // A script's name often comes from a server, so it is never read as a path of its own: that would reach any
+        // file of the machine.
+        .function<&Manager::ReadFileFromAppInFolders>("ReadFileFromApp")
+        .function<&Manager::FindResourceInFolders>("FindResource")
         .function<&Manager::LoadLuaFileContent>("LoadLuaFileContent")
         .function<&Manager::GetPlatFilePath>("GetPlatFilePath")
         .function<&Manager::loadAudioClip>("loadAudioClip")

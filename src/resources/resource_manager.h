@@ -102,8 +102,10 @@ public:
     /// The cache's copy, else the application's.
     static Bytes FindResource(const std::string& name);
 
-    /// `FindResource` without the last resort, for a name from outside that must stay inside the folders.
+    /// `FindResource` and `ReadFileFromApp` without the last resort, for a name from outside that must stay inside the
+    /// folders. Scripts reach these two under the names of the others.
     static Bytes FindResourceInFolders(const std::string& name);
+    static Bytes ReadFileFromAppInFolders(const std::string& name);
 
     /// Unwrapped. A missing script is an error.
     static Bytes LoadLuaFileContent(const std::string& name);

@@ -103,6 +103,14 @@ Bytes ResourceManager::FindResourceInFolders(const std::string& name) {
     return findFile(name, readShippedFile);
 }
 
+Bytes ResourceManager::ReadFileFromAppInFolders(const std::string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    const std::optional<std::string> file = nameInFolders(name);
+    return file ? readShippedFile(*file) : nullptr;
+}
+
 Bytes ResourceManager::LoadLuaFileContent(const std::string& name) {
     const std::optional<std::string> script = nameInFolders(name);
     const std::string file = (GameConfig::LocalMode ? "/Lua" : "/LuaScripts") + script.value_or("");

@@ -2,6 +2,7 @@
 #include "core/game_config.h"
 #include "data/lzma.h"
 #include "data/package_file.h"
+#include "resources/resource_manager.h"
 #include "support/game_files.h"
 #include "support/script.h"
 
@@ -74,6 +75,19 @@ TEST_F(CacheFileNames, ANameThatLeavesItsFolderIsAMissingFileAndIsNeitherWritten
         }
     }
     EXPECT_EQ(refused.size(), 6 * 7);
+}
+
+TEST_F(CacheFileNames, AScriptsNameIsNeverReadAsAPathOfItsOwn) {
+    Script script;
+    script.set("outside", outside());
+    script.run(R"(
+        for _, name in ipairs({ outside .. "/note.txt", outside:sub(2) .. "/note.txt", outside:gsub("/", "\\") .. "\\note.txt" }) do
+            expect(ResourceManager.FindResource(name), nil)
+            expect(ResourceManager.ReadFileFromApp(name), nil)
+        end
+    )");
+    // The client's own names keep the last resort.
+    EXPECT_EQ(textOf(ResourceManager::FindResource(outside() + "/note.txt")), "outside");
 }
 
 TEST_F(CacheFileNames, ANameThatStaysInsideReachesItsFolderInEitherForm) {
