@@ -102,6 +102,22 @@ TEST_F(MapAgent, PassesASlitNarrowerThanItself) {
     )");
 }
 
+TEST_F(MapAgent, HeadsForThePointBesideAWallThatIsItselfBlocked) {
+    // The way from (16, 18) into the yard meets its wall at (22, 24). The point beside the wall, drawn back along the
+    // way, falls in a post, so the agent walks to 0.5 short of that point.
+    const std::vector<Rect> walls = {
+        {22, 22, 6, 1}, {22, 27, 6, 1}, {22, 23, 1, 4}, {27, 23, 1, 4}, {20.9f, 23.5f, 0.4f, 0.4f}};
+    GMapData::load("post", walkMapAround(5, 5, walls).write());
+    script.run(R"(
+        local agent = mover(16, 18)
+        assert(not agent:PointIsValid(V(21.5 - math.sqrt(0.125), 24 - math.sqrt(0.125))))
+        expect(agent:SetDestination(V(24, 26), note("done")), true)
+        finish(agent)
+        expect(events, "start done reached ")
+        at(agent.position, 20.8096, 23.2769)
+    )");
+}
+
 TEST_F(MapAgent, SharesItsPathAndIgnoresTheSameGoal) {
     script.run(R"(
         local agent = mover(5, 12)
