@@ -141,11 +141,11 @@ Routine MyPatchManager::walk(Walk kind) {
     // The registry's own message outlives the walk that set it: only Init and InitPatchVideos clear it.
     PatchRun run(_updateStatus, _errorMsg, PatchRun::Start::KeepsMessage);
     curMyPatch = nullptr;
-    const auto failsWith = [](const std::string& message, bool keepsMessage) {
+    const auto failsWith = [](const std::string& message, bool copiesMessage) {
         if (message.empty()) {
             return false;
         }
-        if (keepsMessage) {
+        if (copiesMessage) {
             _errorMsg = message;
         }
         setUpdateStatus(PatchStatus::Failed);
@@ -153,7 +153,7 @@ Routine MyPatchManager::walk(Walk kind) {
     };
     // A package that fails its check shows its own message through `errorMsg`; the registry keeps only the messages
     // of a download and of a video's check.
-    const bool keepsPatchMessage = kind == Walk::Download;
+    const bool copiesPatchMessage = kind == Walk::Download;
 
     // The scripts may change both lists while the walk waits.
     const Patches patches = myPatches;
@@ -166,7 +166,7 @@ Routine MyPatchManager::walk(Walk kind) {
         Routine step = kind == Walk::Check ? patch->CheckUpdate2() : patch->DoDownload2();
         co_await std::move(step);
         lastStatus = patch->updateStatus;
-        if (failsWith(patch->errorMsg, keepsPatchMessage)) {
+        if (failsWith(patch->errorMsg, copiesPatchMessage)) {
             co_return;
         }
         if (lastStatus < 0) {
