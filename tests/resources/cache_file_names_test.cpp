@@ -81,7 +81,9 @@ TEST_F(CacheFileNames, AScriptsNameIsNeverReadAsAPathOfItsOwn) {
     Script script;
     script.set("outside", outside());
     script.run(R"(
-        for _, name in ipairs({ outside .. "/note.txt", outside:sub(2) .. "/note.txt", outside:gsub("/", "\\") .. "\\note.txt" }) do
+        local names = { outside .. "/note.txt", outside:sub(2) .. "/note.txt",
+                        outside:gsub("/", "\\") .. "\\note.txt" }
+        for _, name in ipairs(names) do
             expect(ResourceManager.FindResource(name), nil)
             expect(ResourceManager.ReadFileFromApp(name), nil)
         end
