@@ -1,10 +1,11 @@
 """The scripts update the real client from a loopback server: what it stores, and how each failure ends."""
 
+import shutil
 import unittest
 
 from e2e import formats
 from e2e.client import ClientTest, write_file
-from e2e.update_server import MAP_FILES, MAP_INDEX, MAP_PACK, PACKAGE, UpdateServer
+from e2e.update_server import ENTRY, MAP_FILES, MAP_INDEX, MAP_PACK, PACKAGE, UpdateServer
 from e2e.update_server import install_old_game, map_data, md5, server_list, tree
 from peers.http_peer import Answer
 
@@ -12,6 +13,19 @@ MAPS = {"town": b"streets", "cave": b"tunnels!"}
 MISSING = Answer(b"", 404)
 LIST = "game/pc/versions2.xml"
 BUNDLE = "UI/Text.unz"
+
+# Without a guard, each frame ends in the error. With one, the first error clears the cache and quits.
+FAILING_START_SCRIPT = """
+local function step() error("the start script is broken") end
+function UI_GameStart_Update()
+    local ok = %s
+    if not ok then
+        LuaHelper.deleteCache()
+        QuarlEngine.Application.Quit()
+    end
+end
+"""
+START_FAILURE = "preinit/UI_GameStart.lua:2: the start script is broken"
 
 
 class HotUpdateTest(ClientTest):
@@ -131,6 +145,47 @@ class HotUpdateTest(ClientTest):
                 self.assertNotIn("check found 0", lines)
                 for line in ["second check found 0", "scripts new", "greeting welcome"]:
                     self.assertIn(line, lines)
+
+    def test_a_check_without_its_first_text_leaves_the_status_as_the_last_run_left_it(self):
+        self.app.script("preinit/UI_GameStart.lua", """
+            local U = AssetBundleUpdator
+            local function show(step)
+                print("status " .. step .. " " .. U.updateStatus .. " [" .. U.updateErrorMessage .. "]")
+            end
+            show("before")
+            U.CheckUpdateAsync2("http://127.0.0.1:9/", "", "game", "pc")
+            show("check")
+            U.DoDownloadAsync()
+            show("download")
+            U.CheckUpdateAsync2("http://127.0.0.1:9/", "", "game", "pc")
+            show("another check")
+            QuarlEngine.Application.Quit()
+        """)
+        run = self.app.run()
+        self.assertEqual(run.after("status "), ["before -1 []", "check -1 []", "download -2 []", "another check -2 []"])
+        self.assertEqual(run.errors.count('KeyError: key not found "UPDATE_FAIL"'), 2)
+
+    def test_a_start_script_that_fails_in_every_frame_is_mended_only_by_clearing_the_cache(self):
+        def clear_scripts():
+            shutil.rmtree(self.app.cache / "LuaScripts")
+            (self.app.cache / "luaversion").unlink()
+
+        def clear_cache():
+            shutil.rmtree(self.app.cache)
+
+        unguarded = [("nothing", lambda: None, False), ("scripts", clear_scripts, False), ("cache", clear_cache, True)]
+        for guarded, clearings in [(False, unguarded), (True, [("nothing", lambda: None, True)])]:
+            self.start_over()
+            self.app.entry(ENTRY % "broken")
+            self.app.script("preinit/UI_GameStart.lua", FAILING_START_SCRIPT % ("pcall(step)" if guarded else "step()"))
+            self.server.publish(self.files | {PACKAGE: formats.lzma_container(formats.package_file(self.app.chunks))})
+            self.assertIn("scripts broken", self.app.run().lines)
+            self.server.publish(self.files)
+            for cleared, clear, mends in clearings:
+                with self.subTest(guarded=guarded, cleared=cleared):
+                    clear()
+                    self.assertEqual(START_FAILURE in self.app.run("--frames", 300).log, not guarded and not mends)
+                    self.assertEqual("scripts new" in self.app.run("--frames", 300).lines, mends)
 
     def test_after_a_map_failure_the_table_describes_the_stored_pack(self):
         self.start_over()
