@@ -10,6 +10,7 @@
 
 #include "base/file.h"
 #include "base/format.h"
+#include "base/native_path.h"
 #include "base/paths.h"
 #include "base/scope_exit.h"
 
@@ -17,11 +18,6 @@ namespace hollin {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The system would stop reading the path at a NUL, and so act on another file.
-fs::path nativePath(const std::string& path) {
-    return path.find('\0') == std::string::npos ? fs::path(path) : fs::path();
-}
 
 void check(const std::error_code& error, std::string_view action, const std::string& path) {
     if (error) {
@@ -57,16 +53,6 @@ std::vector<std::string> list(const std::string& folder, Depth depth, fs::file_t
 }
 
 }  // namespace
-
-bool fileExists(const std::string& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(nativePath(path), ignored);
-}
-
-bool folderExists(const std::string& path) {
-    std::error_code ignored;
-    return fs::is_directory(nativePath(path), ignored);
-}
 
 std::int64_t fileSize(const std::string& path) {
     return File(path, File::Mode::Read).size();

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
+#include <wincrypt.h>
 #include <winternl.h>
 // clang-format on
 
@@ -80,9 +81,31 @@ std::wstring placeStandIn(const std::wstring& folder, const std::wstring& name) 
     return path;
 }
 
+std::string readBytes(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    check(file.is_open(), "open a file to read");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::wstring& path, std::string_view bytes) {
+    std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    check(file.good(), "write a file");
+}
+
+void trustRoot(const std::wstring& certificateFile) {
+    const std::string certificate = readBytes(certificateFile);
+    const HCERTSTORE roots = CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE, L"Root");
+    check(roots != nullptr, "open the trusted roots");
+    const bool isAdded = CertAddEncodedCertificateToStore(
+        roots, X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(certificate.data()),
+        static_cast<DWORD>(certificate.size()), CERT_STORE_ADD_REPLACE_EXISTING, nullptr);
+    CertCloseStore(roots, 0);
+    check(isAdded, "add a trusted root");
+}
+
 std::wstring noteOf(const std::wstring& program) {
-    std::ifstream note(std::filesystem::path(program + L".folder"), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(note), std::istreambuf_iterator<char>()};
+    const std::string bytes = readBytes(program + L".folder");
     std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
     bytes.copy(reinterpret_cast<char*>(text.data()), text.size() * sizeof(wchar_t));
     return text;

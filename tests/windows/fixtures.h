@@ -31,6 +31,13 @@ std::wstring desktopFolder();
 /// Copies the stand-in program, which is built beside this one, into `folder` as `name`. Gives the copy's path.
 std::wstring placeStandIn(const std::wstring& folder, const std::wstring& name);
 
+/// The whole of a file, and a new file of these bytes.
+std::string readBytes(const std::wstring& path);
+void writeBytes(const std::wstring& path, std::string_view bytes);
+
+/// Places the certificate of the DER file among the machine's trusted roots.
+void trustRoot(const std::wstring& certificateFile);
+
 /// What the stand-in at `program` noted beside itself when it started: the folder that it was started in.
 std::wstring noteOf(const std::wstring& program);
 

@@ -1,5 +1,5 @@
-// The dialogs and the Explorer window of the desktop tools, through `WindowsApi` with the records filled as the
-// client fills them. The script that runs these cases answers the dialogs.
+// The dialogs and the Explorer window of the desktop tools, through the client's own `FolderBrowserHelper`, so that
+// the records it fills are those that the system reads. The script that runs these cases answers the dialogs.
 
 #include <algorithm>
 #include <string>
@@ -8,87 +8,67 @@
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "checks.h"
-#include "diagnostics/desktop/windows_api.h"
+#include "diagnostics/desktop/folder_browser_helper.h"
 #include "fixtures.h"
-
-// The system's headers turn these names into those of the narrow or the wide function.
-#undef GetSaveFileName
-#undef SHBrowseForFolder
-#undef SHGetPathFromIDList
 
 namespace hollin::windows_tests {
 namespace {
 
-using namespace std::literals;
-
-/// The file dialog's record as the file chooser fills it: the filter for all files, a 256-unit path and a 64-unit
-/// name, both NUL, the title "选择文件" by which the script finds the dialog, and the flags 0x81808.
-struct FileChoice {
-    const std::u16string filter = u"所有文件(*.*)\0*.*\0\0"s;
-    char16_t file[257] = {};
-    char16_t fileTitle[65] = {};
-    OpenFileName record = {.filter = filter.c_str(),
-                           .file = file,
-                           .maxFile = 256,
-                           .fileTitle = fileTitle,
-                           .maxFileTitle = 64,
-                           .title = u"选择文件",
-                           .flags = 530440};
-};
-
-/// The folder browser's record as the folder chooser fills it, with the new style of the dialog.
-struct FolderChoice {
-    const std::u16string title = u"请选择下载路径";
-    char16_t displayName[2048] = {};
-    OpenDialogDir record = {.pszDisplayName = displayName, .lpszTitle = title.c_str(), .ulFlags = 64};
-};
+/// The title that the folder browser shows above its tree; the script finds the dialog by the window's own title.
+constexpr char folderQuestion[] = "请选择下载路径";
 
 std::string nameIn(std::string_view path) {
     return std::string(path.substr(path.rfind('\\') + 1));
 }
 
+/// What the file chooser gives its callback, with each answer once.
+std::vector<std::string> answersOfTheFileChooser() {
+    std::vector<std::string> answers;
+    FolderBrowserHelper::SelectFile([&](const std::string& path) { answers.push_back(path); });
+    return answers;
+}
+
 void theFileDialogGivesTheTypedPathOfAnExistingFile(const Arguments& arguments) {
     const std::string& typed = argumentAt(arguments, 0);
     check(GetFileAttributesW(wide(typed).c_str()) != INVALID_FILE_ATTRIBUTES, "the file to type exists");
-    FileChoice choice;
+    const LogLines log;
 
-    const bool isConfirmed = WindowsApi::current()->GetSaveFileName(choice.record);
+    const std::vector<std::string> answers = answersOfTheFileChooser();
 
-    check(isConfirmed, "the dialog reports the choice as confirmed");
-    checkEqual(fromUtf16(choice.file), typed, "the chosen path");
-    checkEqual(fromUtf16(choice.fileTitle), nameIn(typed), "the chosen file's name");
+    check(answers.size() == 1, concat("the callback is called once; answers: ", joined(answers)));
+    checkEqual(answers[0], typed, "the chosen path");
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
 void theFileDialogGivesNothingWhenCancelled(const Arguments&) {
-    FileChoice choice;
+    const LogLines log;
 
-    const bool isConfirmed = WindowsApi::current()->GetSaveFileName(choice.record);
+    const std::vector<std::string> answers = answersOfTheFileChooser();
 
-    check(!isConfirmed, "the dialog reports the choice as not confirmed");
-    checkEqual(fromUtf16(choice.file), "", "the path");
+    check(answers.size() == 1, concat("the callback is called once; answers: ", joined(answers)));
+    checkEqual(answers[0], "", "the path");
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
 void theFolderBrowserGivesTheChosenFolder(const Arguments& arguments) {
     const std::string& name = argumentAt(arguments, 0);
     const std::wstring folder = desktopFolder() + L"\\" + wide(name);
     check(CreateDirectoryW(folder.c_str(), nullptr), "make the folder to choose");
-    FolderChoice choice;
+    const LogLines log;
 
-    const WindowsApi::ItemList item = WindowsApi::current()->SHBrowseForFolder(choice.record);
-    char16_t path[2048] = {};
-    const bool isInFileSystem = item && WindowsApi::current()->SHGetPathFromIDList(item, path);
+    const std::string chosen = FolderBrowserHelper::GetPathFromWindowsExplorer(folderQuestion);
 
-    check(item != nullptr, "the browser gives a choice");
-    check(isInFileSystem, "the choice is a folder of the file system");
-    checkEqual(fromUtf16(path), utf8(folder), "the chosen folder");
+    checkEqual(chosen, utf8(folder), "the chosen folder");
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
 void theFolderBrowserGivesNothingWhenCancelled(const Arguments&) {
-    FolderChoice choice;
+    const LogLines log;
 
-    const WindowsApi::ItemList item = WindowsApi::current()->SHBrowseForFolder(choice.record);
+    const std::string chosen = FolderBrowserHelper::GetPathFromWindowsExplorer(folderQuestion);
 
-    check(item == nullptr, "the browser gives no choice");
+    checkEqual(chosen, "", "the chosen folder");
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
 std::vector<DWORD> explorersRunning() {
@@ -110,8 +90,9 @@ std::wstring windowsFolder() {
 void explorerStartsWithTheFolderAsItsArgument(const Arguments&) {
     const std::wstring folder = folderFor(L"opened folder");
     const std::vector<DWORD> before = explorersRunning();
+    const LogLines log;
 
-    WindowsApi::current()->openInExplorer(units(wide(replaceAll(utf8(folder), "\\", "/"))));
+    FolderBrowserHelper::OpenFolder(replaceAll(utf8(folder), "\\", "/"));
 
     std::vector<DWORD> started;
     for (const DWORD id : explorersRunning()) {
@@ -130,6 +111,7 @@ void explorerStartsWithTheFolderAsItsArgument(const Arguments&) {
     const std::wstring named = windowsFolder() + L"\\explorer.exe";
     check(words.size() == 2 && equalsIgnoringCase(utf8(words[0]), utf8(named)) && words[1] == folder,
           concat("Explorer is started on the folder alone; its command line is ", utf8(commandLine)));
+    checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
 }  // namespace

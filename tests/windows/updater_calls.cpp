@@ -1,5 +1,6 @@
 // The process calls of the UI editor's updater, through the client's own functions, on stand-in programs.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -71,7 +72,8 @@ void endsEveryProcessOfTheImageNameThroughTheCommandInterpreter(const Arguments&
     }
 }
 
-void endsTheFirstProcessWhoseNameHasThePartAndWaitsForItsEnd(const Arguments&) {
+// Wine marks a process as ended as soon as it is terminated, so this case cannot show that the call waits for the end.
+void endsTheFirstProcessWhoseNameHasThePart(const Arguments&) {
     const StandIn bystander(folderFor(L"by-part-1"), L"Bystander.exe");
     const StandIn one(folderFor(L"by-part-2"), L"StandInUpdater.exe");
     const StandIn other(folderFor(L"by-part-3"), L"StandInUpdater.exe");
@@ -87,13 +89,29 @@ void endsTheFirstProcessWhoseNameHasThePartAndWaitsForItsEnd(const Arguments&) {
 
     check(UIEditorUpdate::KillProcess("inupdater"), "KillProcess gives true");
 
-    check(first.hasEnded(), "the first listed copy has ended when the call returns");
+    check(first.hasEnded(), "the first listed copy has ended");
     check(!second.hasEnded() && !bystander.hasEnded(), "the other processes run on");
     checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
+/// Those of `before` that `after` lacks, by id and image name.
+std::vector<std::string> endedBetween(const std::vector<RunningProcess>& before,
+                                      const std::vector<RunningProcess>& after) {
+    std::vector<std::string> ended;
+    for (const RunningProcess& process : before) {
+        const bool isRunning = std::ranges::any_of(after, [&](const RunningProcess& later) {
+            return later.id == process.id && later.imageName == process.imageName;
+        });
+        if (!isRunning) {
+            ended.push_back(concat(utf8(process.imageName), " (", process.id, ")"));
+        }
+    }
+    return ended;
+}
+
 void aNameThatMatchesNothingIsReportedNotThrown(const Arguments&) {
     const StandIn bystander(folderFor(L"no-match"), L"Bystander.exe");
+    const std::vector<RunningProcess> before = runningProcesses();
     const LogLines log;
 
     const bool isDone = UIEditorUpdate::KillProcess("nosuchprogram");
@@ -103,7 +121,7 @@ void aNameThatMatchesNothingIsReportedNotThrown(const Arguments&) {
     // Wine's taskkill writes this to its output. Windows's writes it to its error output, which the call leaves out.
     check(output && contains(*output, "\"NoSuchProgram.exe\""),
           "the command's output names the program; it was: " + output.value_or("none"));
-    check(!bystander.hasEnded(), "nothing else ends");
+    checkEqual(joined(endedBetween(before, runningProcesses())), "", "the processes that ended");
     checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
@@ -121,6 +139,29 @@ void theSignatureCheckRefusesUnsignedPrograms(const Arguments&) {
     }
 }
 
+/// A copy of the program with one letter of its message for DOS changed. The signature covers it, as it covers all but
+/// the checksum and the signature itself.
+std::wstring changedCopyOf(const std::wstring& program) {
+    std::string bytes = readBytes(program);
+    const std::size_t letter = bytes.find("This program cannot be run in DOS mode");
+    check(letter != std::string::npos, "the signed program has a message for DOS");
+    bytes[letter] ^= 1;
+    const std::wstring copy = folderFor(L"changed") + L"\\UpdateUIEditor.exe";
+    writeBytes(copy, bytes);
+    return copy;
+}
+
+// Wine accepts a signature as well when the trust store lacks its root, so this case cannot show that the root decides:
+// it shows that a signed program passes and that a change after signing is found.
+void theSignatureCheckAcceptsASignedProgramUntilItIsChanged(const Arguments& arguments) {
+    const std::wstring program = wide(argumentAt(arguments, 0));
+    trustRoot(wide(argumentAt(arguments, 1)));
+    const std::wstring changed = changedCopyOf(program);
+
+    check(WindowsApi::current()->isSignatureValid(units(program)), "the signed program passes");
+    check(!WindowsApi::current()->isSignatureValid(units(changed)), "the program changed after signing passes");
+}
+
 }  // namespace
 
 std::vector<TestCase> updaterCases() {
@@ -129,10 +170,11 @@ std::vector<TestCase> updaterCases() {
         {"StartingAMissingProgramReportsFailure", startingAMissingProgramReportsFailure},
         {"EndsEveryProcessOfTheImageNameThroughTheCommandInterpreter",
          endsEveryProcessOfTheImageNameThroughTheCommandInterpreter},
-        {"EndsTheFirstProcessWhoseNameHasThePartAndWaitsForItsEnd",
-         endsTheFirstProcessWhoseNameHasThePartAndWaitsForItsEnd},
+        {"EndsTheFirstProcessWhoseNameHasThePart", endsTheFirstProcessWhoseNameHasThePart},
         {"ANameThatMatchesNothingIsReportedNotThrown", aNameThatMatchesNothingIsReportedNotThrown},
         {"TheSignatureCheckRefusesUnsignedPrograms", theSignatureCheckRefusesUnsignedPrograms},
+        {"TheSignatureCheckAcceptsASignedProgramUntilItIsChanged",
+         theSignatureCheckAcceptsASignedProgramUntilItIsChanged},
     };
 }
 
