@@ -12,6 +12,7 @@
 #include "base/format.h"
 #include "base/paths.h"
 #include "base/scope_exit.h"
+#include "base/text.h"
 
 namespace hollin {
 namespace {
@@ -25,7 +26,7 @@ fs::path nativePath(const std::string& path) {
 
 void check(const std::error_code& error, std::string_view action, const std::string& path) {
     if (error) {
-        throw IoError(concat("cannot ", action, " \"", path, "\": ", error.message()));
+        throw IoError(concat("cannot ", action, " ", quotedExcerptOf(path), ": ", error.message()));
     }
 }
 
@@ -85,7 +86,7 @@ std::string absolutePath(const std::string& path) {
 Bytes readFile(const std::string& path) {
     File file(path, File::Mode::Read);
     if (file.size() > INT32_MAX) {
-        throw IoError(concat("\"", path, "\" is too large to read at once"));
+        throw IoError(concat(quotedExcerptOf(path), " is too large to read at once"));
     }
     std::vector<std::uint8_t> content(file.size());
     content.resize(file.read(content));
@@ -98,7 +99,7 @@ std::string readTextFile(const std::string& path) {
 
 void replaceFile(const std::string& path, ByteView content) {
     if (fileNameOf(path).empty()) {
-        throw IoError(concat("\"", path, "\" names no file"));
+        throw IoError(concat(quotedExcerptOf(path), " names no file"));
     }
     makeFolders(folderOf(path));
     const std::lock_guard lock(writeLockOf(path));
