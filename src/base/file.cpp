@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "base/text.h"
 
 namespace hollin {
 namespace {
@@ -28,7 +29,7 @@ int flagsOf(File::Mode mode) {
 
 void throwSystemError(std::string_view action, std::string_view path) {
     const std::string reason = std::generic_category().message(errno);
-    throw IoError(concat("cannot ", action, " \"", path, "\": ", reason));
+    throw IoError(concat("cannot ", action, " ", quotedExcerptOf(path), ": ", reason));
 }
 
 File::File(std::string path, Mode mode) : path_(std::move(path)) {
@@ -43,7 +44,7 @@ File::File(std::string path, Mode mode) : path_(std::move(path)) {
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor_);
-        throw IoError(concat("\"", path_, "\" is not a file"));
+        throw IoError(concat(quotedExcerptOf(path_), " is not a file"));
     }
 }
 

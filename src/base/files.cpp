@@ -13,6 +13,7 @@
 #include "base/native_path.h"
 #include "base/paths.h"
 #include "base/scope_exit.h"
+#include "base/text.h"
 
 namespace hollin {
 namespace {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 void check(const std::error_code& error, std::string_view action, const std::string& path) {
     if (error) {
-        throw IoError(concat("cannot ", action, " \"", path, "\": ", error.message()));
+        throw IoError(concat("cannot ", action, " ", quotedExcerptOf(path), ": ", error.message()));
     }
 }
 
@@ -71,7 +72,7 @@ std::string absolutePath(const std::string& path) {
 Bytes readFile(const std::string& path) {
     File file(path, File::Mode::Read);
     if (file.size() > INT32_MAX) {
-        throw IoError(concat("\"", path, "\" is too large to read at once"));
+        throw IoError(concat(quotedExcerptOf(path), " is too large to read at once"));
     }
     std::vector<std::uint8_t> content(file.size());
     content.resize(file.read(content));
@@ -84,7 +85,7 @@ std::string readTextFile(const std::string& path) {
 
 void replaceFile(const std::string& path, ByteView content) {
     if (fileNameOf(path).empty()) {
-        throw IoError(concat("\"", path, "\" names no file"));
+        throw IoError(concat(quotedExcerptOf(path), " names no file"));
     }
     makeFolders(folderOf(path));
     const std::lock_guard lock(writeLockOf(path));

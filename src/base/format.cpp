@@ -187,7 +187,7 @@ std::string formatWith(std::string_view format, std::span<const FormatArgument> 
         } else {
             const std::size_t close = format.find('}', at);
             if (c == '}' || close == std::string_view::npos) {
-                throw FormatError(concat("stray brace in the format \"", format, "\""));
+                throw FormatError(concat("stray brace in the format ", quotedExcerptOf(format)));
             }
             text += fillHole(format.substr(at + 1, close - at - 1), arguments);
             at = close;

@@ -31,7 +31,7 @@ Number parse(std::string_view text) {
     if (const std::optional<Number> value = tryParse<Number>(text)) {
         return *value;
     }
-    throw FormatError(concat("\"", text, "\" is not a valid number"));
+    throw FormatError(concat(quotedExcerptOf(text), " is not a valid number"));
 }
 
 template <class Integer>

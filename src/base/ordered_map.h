@@ -9,6 +9,7 @@
 #include "base/any_object.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/text.h"
 
 namespace hollin {
 
@@ -94,7 +95,7 @@ public:
 private:
     static std::string textOfKey(const Key& key) {
         if constexpr (requires { toText(key); }) {
-            return concat("\"", key, "\"");
+            return quotedExcerptOf(toText(key));
         } else {
             return {};
         }

@@ -36,7 +36,7 @@ std::string joinPath(std::string_view folder, std::string_view name) {
 
 std::string joinSafeName(std::string_view folder, std::string_view name) {
     if (!isSafeName(name)) {
-        throw ArgumentError(concat("unsafe file name \"", name, "\""));
+        throw ArgumentError("unsafe file name " + quotedExcerptOf(name));
     }
     return joinPath(folder, name);
 }

@@ -34,6 +34,17 @@ int unitsOf(char32_t codePoint) {
     return codePoint > 0xFFFF ? 2 : 1;
 }
 
+/// The longest text from outside that an error line quotes whole, in UTF-16 units.
+constexpr int longestExcerpt = 200;
+
+std::string excerptBetween(std::string_view text, std::string_view quote) {
+    const int length = utf16Length(text);
+    if (length <= longestExcerpt) {
+        return concat(quote, text, quote);
+    }
+    return concat(quote, cutToUtf16Length(text, longestExcerpt), "...", quote, " (", length, " characters)");
+}
+
 std::string shiftLetters(std::string_view text, char fromA, char toA) {
     std::string result(text);
     for (char& c : result) {
@@ -140,6 +151,14 @@ std::string cutToUtf16Length(std::string_view text, int limit) {
         appendCodePoint(result, codePoint);
     }
     return result;
+}
+
+std::string quotedExcerptOf(std::string_view text) {
+    return excerptBetween(text, "\"");
+}
+
+std::string excerptOf(std::string_view text) {
+    return excerptBetween(text, "");
 }
 
 std::string toLower(std::string_view text) {

@@ -26,6 +26,14 @@ std::string sliceUtf16(std::string_view text, int start, int count);
 /// The longest beginning that has at most `limit` UTF-16 units and splits no character.
 std::string cutToUtf16Length(std::string_view text, int limit);
 
+/// A text from outside as an error line quotes it, in double quotes. An error line also goes to the error queue and
+/// the log upload, so a text longer than 200 UTF-16 units is cut there and its length follows:
+/// "abc..." (1000000 characters).
+std::string quotedExcerptOf(std::string_view text);
+
+/// `quotedExcerptOf` without the quotation marks, for a line that gives the value bare: abc... (1000000 characters).
+std::string excerptOf(std::string_view text);
+
 /// These change the letters A to Z and leave every other character alone.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);

@@ -1,6 +1,7 @@
 #include "patches/dynamic_atlas.h"
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "core/game_config.h"
 #include "engine/host/log.h"
 #include "engine/render/graphics.h"
@@ -117,7 +118,7 @@ void DynamicAtlas::finish(WaitingRequest& request) {
 
 std::shared_ptr<Sprite> DynamicAtlas::CreateSprite(Texture2D& icon) {
     if (icon.format() != TextureFormat::ARGB32) {
-        Log::error(concat("dynamic texture ", icon.name(), "=", nameOf(icon.format())));
+        Log::error(concat("dynamic texture ", excerptOf(icon.name()), "=", nameOf(icon.format())));
         return nullptr;
     }
     try {
@@ -132,7 +133,7 @@ std::shared_ptr<Sprite> DynamicAtlas::CreateSprite(Texture2D& icon) {
         Graphics::copyTexture(icon, icon.area(), *textureList.back(), block.x, block.y);
         return Sprite::create(textureList.back(), block.toRect(), {0, 0});
     } catch (const Error& error) {
-        Log::error(concat(icon.name(), ",", error.what()));
+        Log::error(concat(excerptOf(icon.name()), ",", error.what()));
         return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
 #include "core/util.h"
@@ -80,7 +81,7 @@ const char* DynamicAtlas::decode(WaitingRequest& request, const Bytes& file) con
         request.texture = icon;
         return nullptr;
     } catch (const Error& error) {
-        Log::error(concat(request.spriteName, ",", error.what()));
+        Log::error(concat(excerptOf(request.spriteName), ",", error.what()));
         return unusable;
     }
 }

@@ -48,7 +48,7 @@ void addSprites(const NewSprites& added, NewSprites& byName, std::vector<std::sh
     for (const auto& [name, sprite] : added) {
         const auto* old = byName.find(name);
         if (old && *old && (*old)->hasTexture()) {
-            throw ArgumentError(concat("the atlas already has the sprite \"", name, "\""));
+            throw ArgumentError("the atlas already has the sprite " + quotedExcerptOf(name));
         }
     }
     std::erase_if(sorted, [&](const auto& sprite) { return !sprite || added.contains(sprite->name); });

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "core/game_config.h"
 #include "data/byte_stream.h"
 #include "data/tool_utils.h"
@@ -22,7 +23,7 @@ constexpr const char* audioVersionFile = "__audio.txt";
 MyPatch::MyPatch(std::string name)
     : patchName(std::move(name)), localPath(concat(GameConfig::cachePath(), "/res2d/", patchName, "/")) {
     if (!isSafeName(patchName)) {
-        throw ArgumentError(concat("resName=", patchName, " is error"));
+        throw ArgumentError(concat("resName=", excerptOf(patchName), " is error"));
     }
 }
 

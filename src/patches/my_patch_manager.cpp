@@ -96,7 +96,7 @@ Handle<SceneObject> MyPatchManager::CreateAnimator(const std::string& templateNa
     const Handle<MyAnimator> animator = object->getComponentInChildren<MyAnimator>(Inactive::Include);
     if (!animator) {
         destroyNow(object);
-        throw NullError(concat("the template ", templateName, " has no MyAnimator"));
+        throw NullError(concat("the template ", excerptOf(templateName), " has no MyAnimator"));
     }
     animator->Init(animatorName, isUILayer);
     return object;

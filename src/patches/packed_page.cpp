@@ -1,5 +1,6 @@
 #include "patches/packed_page.h"
 
+#include "base/text.h"
 #include "patches/shelf_packer.h"
 
 namespace hollin {
@@ -28,7 +29,7 @@ std::vector<PackedPage> PackedPage::pack(const OrderedMap<std::string, Picture>&
     std::vector<PackedPage> pages;
     for (const auto& [name, picture] : pictures) {
         if (!packer.accepts(picture.width, picture.height)) {
-            throw ArgumentError(concat("the picture ", name, " is larger than a page of ", size, " pixels"));
+            throw ArgumentError(concat("the picture ", excerptOf(name), " is larger than a page of ", size, " pixels"));
         }
         const auto [block, opensPage] = packer.place(picture.width, picture.height);
         if (opensPage || pages.empty()) {

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
 #include "data/simple_md5.h"
@@ -98,7 +99,7 @@ PatchOutcome PatchResUpdator::select(const std::string& patchNames, const std::s
         const std::string& name = fields[0];
         const std::optional<int> size = fields.size() < 3 ? std::nullopt : tryParseInt(fields[2]);
         if (!size) {
-            Log::error(concat("skipped the malformed line of the patch \"", name, "\""));
+            Log::error("skipped the malformed line of the patch " + quotedExcerptOf(name));
             continue;
         }
         const bool isNeeded =

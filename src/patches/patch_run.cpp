@@ -1,6 +1,7 @@
 #include "patches/patch_run.h"
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "core/game_config.h"
 #include "engine/host/log.h"
 #include "resources/fetch.h"
@@ -33,7 +34,7 @@ PatchOutcome PatchOutcome::notFetched(const Fetched& fetched, std::string_view a
 }
 
 PatchOutcome PatchOutcome::notSaved(const std::string& path, int byteCount, const std::exception& error) {
-    Log::error(concat("saveFile=", path, ",", error.what()));
+    Log::error(concat("saveFile=", excerptOf(path), ",", error.what()));
     return {PatchStatus::Failed, formatFailure(failureText("SAVE_FILE_FAIL"), path, byteCount)};
 }
 
@@ -68,7 +69,7 @@ void logPatchDebug(const std::string& line) {
 bool acceptPatchName(const std::string& name) {
     const bool isSafe = isSafeName(name);
     if (!isSafe) {
-        Log::error(concat("skipped the unsafe name \"", name, "\""));
+        Log::error("skipped the unsafe name " + quotedExcerptOf(name));
     }
     return isSafe;
 }

@@ -44,7 +44,7 @@ bool isHttpUrl(const std::string& url) {
 }
 
 void logNetworkError(const std::string& url) {
-    Log::error(formatText("网络不行.下载请求失败._____{0}", url));
+    Log::error(formatText("网络不行.下载请求失败._____{0}", excerptOf(url)));
 }
 
 double wallSeconds() {

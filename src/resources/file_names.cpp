@@ -1,7 +1,7 @@
 #include "resources/file_names.h"
 
-#include "base/format.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "engine/host/log.h"
 
 namespace hollin {
@@ -15,7 +15,7 @@ bool acceptsFileName(std::string_view name) {
 }
 
 void refuseFileName(std::string_view name) {
-    Log::error(concat("refused the unsafe file name \"", name, "\""));
+    Log::error("refused the unsafe file name " + quotedExcerptOf(name));
 }
 
 }  // namespace hollin

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "data/simple_md5.h"
 #include "diagnostics/slog.h"
 #include "engine/host/log.h"
@@ -125,19 +126,18 @@ void FileStep::forget() const {
 void FileStep::reportFailure() const {
     if (outcome_ == Outcome::NotReceived) {
         fail(downloadFailed, failureText("DOWNLOAD_FILE_FAIL") + path_);
-        SLog::error(concat("download fail ", url_, " ", downloadFailed, " errMsg", reply_.error));
+        SLog::error(concat("download fail ", excerptOf(url_), " ", downloadFailed, " errMsg", excerptOf(reply_.error)));
     } else if (outcome_ == Outcome::WrongMd5) {
-        const std::string subject = failureText("FILE_VERIFY_FAIL") + url_;
+        const std::string verifyText = failureText("FILE_VERIFY_FAIL");
         const std::string digests = concat(", MD5=", receivedMd5_, "/", md5_);
-        fail(verifyFailed, concat(subject, ",", verifyFailed, digests));
-        SLog::error(concat("download verify fail ", verifyFailed, " ", subject, digests,
+        fail(verifyFailed, concat(verifyText, url_, ",", verifyFailed, digests));
+        SLog::error(concat("download verify fail ", verifyFailed, " ", verifyText, excerptOf(url_), digests,
                            " downData.Length=", reply_.data.size()));
     } else {
         const std::string text =
             outcome_ == Outcome::NotWritten ? failureText("DOWNLOAD_FILE_FAIL") + "_2" : failureText("SAVE_FILE_FAIL");
-        const std::string message = formatFailure(text, url_, downData_.size());
-        fail(downloadFailed, message);
-        SLog::error(concat(message, " ", downloadFailed));
+        fail(downloadFailed, formatFailure(text, url_, downData_.size()));
+        SLog::error(concat(formatFailure(text, excerptOf(url_), downData_.size()), " ", downloadFailed));
         if (outcome_ != Outcome::NotRecorded) {
             runGuarded([&] { AssetBundleUpdator::onUpdateFailed(path_, savePath_); });
         }

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "core/event_code.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
@@ -102,7 +103,7 @@ Routine OptResUpdator::DoDownload2(std::string downloadUrl, std::optional<std::s
         bases.push_back(AssetBundleUpdator::optUrl_2);
     }
     if (!isSafeName(resource)) {
-        Log::error(concat("skipped the unsafe optional resource name \"", resource, "\""));
+        Log::error("skipped the unsafe optional resource name " + quotedExcerptOf(resource));
         bases.clear();
     }
     for (const std::string& base : bases) {

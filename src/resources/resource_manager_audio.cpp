@@ -33,7 +33,7 @@ std::string keyOf(const std::string& url) {
 }
 
 void reportFailure(const std::string& url, const std::string& error, const LuaFunction& callback) {
-    Log::info(concat("RequestAudioClip url=", url, ",error=", error));
+    Log::info(concat("RequestAudioClip url=", excerptOf(url), ",error=", excerptOf(error)));
     callback(error);
 }
 
@@ -79,7 +79,7 @@ Routine RequestAudioClip(std::string name, LuaFunction callback) {
         co_return;
     }
     if (!bundle) {
-        Log::error(name + ".unz aab == null");
+        Log::error(excerptOf(name) + ".unz aab == null");
         co_return;
     }
     try {
@@ -88,7 +88,7 @@ Routine RequestAudioClip(std::string name, LuaFunction callback) {
         replaceFile(storedPathOf(name + ".unz"), fetched.reply.data);
         callback("", clip);
     } catch (const Error& error) {
-        Log::error(concat(name, ".unz,", error.what()));
+        Log::error(concat(excerptOf(name), ".unz,", error.what()));
     }
 }
 
@@ -126,7 +126,7 @@ Routine loadSoundFile(SoundRequest request) {
         }
         request.callback("", clip);
     } catch (const Error& error) {
-        Log::error(url + error.what());
+        Log::error(excerptOf(url) + error.what());
     }
     if (!clip && request.origin == Origin::Cache) {
         removeFile(storedPathOf(request.key));

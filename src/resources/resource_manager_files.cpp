@@ -116,7 +116,7 @@ Bytes ResourceManager::LoadLuaFileContent(const std::string& name) {
     const std::string file = (GameConfig::LocalMode ? "/Lua" : "/LuaScripts") + script.value_or("");
     const Bytes data = script ? FindResource(file) : nullptr;
     if (!data) {
-        throw IoError("Not find lua :" + name);
+        throw IoError("Not find lua :" + excerptOf(name));
     }
     return ZipUtil::UnCompress(data, file);
 }

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "data/async_util.h"
 #include "data/byte_stream.h"
 #include "data/zip_util.h"
@@ -12,7 +13,7 @@ namespace hollin {
 Bytes unwrapped(const Bytes& data, const std::string& name) {
     Bytes content = ZipUtil::UnCompress(data, name);
     if (!content) {
-        throw FormatError("cannot unpack " + name);
+        throw FormatError("cannot unpack " + excerptOf(name));
     }
     return content;
 }
@@ -27,7 +28,7 @@ Routine unpackOnWorker(Bytes& data) {
 
 void requireSafeName(const std::string& name) {
     if (!isSafeName(name)) {
-        throw FormatError(concat("unsafe name \"", name, "\""));
+        throw FormatError("unsafe name " + quotedExcerptOf(name));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "base/text.h"
 #include "core/event_code.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
@@ -102,7 +103,8 @@ Routine AssetBundleUpdator::CheckUpdate(std::string url, std::string url2, std::
         }
     }
     run.finish(checkFailed);
-    SLog::error(concat("Get server update time failed: ", fetched.reply.error, " ", checkFailed, "/", fetched.url));
+    SLog::error(concat("Get server update time failed: ", excerptOf(fetched.reply.error), " ", checkFailed, "/",
+                       excerptOf(fetched.url)));
     updateErrorMessage = concat(failureText("UPDATE_TIME_CHECK_ERROR"), fetched.reply.error, " / ", fetched.url);
     reportCheck(callback, updateErrorMessage);
 }

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/scope_exit.h"
+#include "base/text.h"
 #include "core/game_main.h"
 #include "core/util.h"
 #include "data/async_util.h"
@@ -51,7 +52,7 @@ Routine recordVersion(std::string name, Bytes received) {
 
 Routine AssetBundleUpdator::DownloadRemoteAssetBundle(std::string name, Array<Any> output) {
     if (!isSafeName(name)) {
-        SLog::info("download fail: " + name);
+        SLog::info("download fail: " + excerptOf(name));
         co_return;
     }
     if (!downloadingAssetBundles.insert(name).second) {
@@ -65,13 +66,13 @@ Routine AssetBundleUpdator::DownloadRemoteAssetBundle(std::string name, Array<An
     Fetched fetched;
     co_await fetchFirst(urls, fetched);
     if (!fetched.ok()) {
-        SLog::info("download fail: " + fetched.url);
+        SLog::info("download fail: " + excerptOf(fetched.url));
         co_return;
     }
     bool stored = false;
     co_await doFileUpdateAsync(name, fetched.reply.data, stored);
     if (!stored) {
-        SLog::info("save fail: " + fetched.url);
+        SLog::info("save fail: " + excerptOf(fetched.url));
         co_return;
     }
     co_await recordVersion(name, fetched.reply.data);

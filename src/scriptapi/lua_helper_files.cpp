@@ -54,7 +54,7 @@ std::string folderInCache(const std::string& name) {
         path = joinSafeName(path, part);
         std::error_code missing;
         if (std::filesystem::is_symlink(path, missing)) {
-            throw ArgumentError("\"" + name + "\" leads through a symbolic link");
+            throw ArgumentError(quotedExcerptOf(name) + " leads through a symbolic link");
         }
     }
     return path;

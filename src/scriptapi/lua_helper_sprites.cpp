@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/paths.h"
 #include "base/process_wide.h"
@@ -67,7 +68,7 @@ std::shared_ptr<Sprite> LuaHelper::GetSpriteByLocalFile(const std::string& fileN
         const Bytes file = AssetFileManager::LoadFileSync(fileName);
         return file ? Sprite::ofWhole(Texture2D::decode(file)) : nullptr;
     } catch (const Error& error) {
-        Log::warning("the picture " + fileName + " cannot be loaded: " + error.what());
+        Log::warning(concat("the picture ", excerptOf(fileName), " cannot be loaded: ", error.what()));
         return nullptr;
     }
 }

@@ -13,23 +13,12 @@ namespace {
 
 constexpr std::size_t settingCount = 11;
 
-/// A piece of mark-up as an error line quotes it. A dialogue can be very long, and its error lines also go to the
-/// error queue and the log upload, so a long piece is cut and its length given instead.
-std::string quoted(std::string_view text) {
-    constexpr int longest = 200;
-    const int length = utf16Length(text);
-    if (length <= longest) {
-        return concat("\"", text, "\"");
-    }
-    return concat("\"", cutToUtf16Length(text, longest), "...\" (", length, " characters)");
-}
-
-/// A number of the mark-up, with an error line that quotes it as above.
+/// A number of the mark-up, with an error line that quotes it.
 template <auto tryParse>
 auto numberIn(std::string_view text) {
     const auto number = tryParse(text);
     if (!number) {
-        throw FormatError(concat(quoted(text), " is not a valid number"));
+        throw FormatError(concat(quotedExcerptOf(text), " is not a valid number"));
     }
     return *number;
 }
@@ -37,7 +26,7 @@ auto numberIn(std::string_view text) {
 std::vector<std::string> piecesOf(std::string_view text, std::string_view separator, std::size_t least) {
     std::vector<std::string> pieces = split(text, separator);
     if (pieces.size() < least) {
-        throw FormatError(concat("dialogue mark-up needs ", least, " pieces in ", quoted(text)));
+        throw FormatError(concat("dialogue mark-up needs ", least, " pieces in ", quotedExcerptOf(text)));
     }
     return pieces;
 }
@@ -49,7 +38,8 @@ bool isOfKind(std::string_view text, std::string_view kind) {
 std::vector<std::string> bracketedPieces(std::string_view text, std::string_view left, std::string_view right) {
     const std::vector<std::string> pieces = SayOKTool::SplitStr(text, left, right);
     if (pieces.empty()) {
-        throw FormatError(concat("dialogue mark-up lacks \"", left, "\" and \"", right, "\" in ", quoted(text)));
+        throw FormatError(
+            concat("dialogue mark-up lacks \"", left, "\" and \"", right, "\" in ", quotedExcerptOf(text)));
     }
     return pieces;
 }
@@ -71,7 +61,7 @@ AccordionAcdItemData readChild(std::string_view text) {
 
 AccordionBtnItemData readGroup(std::string_view text) {
     if (!isOfKind(text, "acdbtn")) {
-        throw FormatError(concat(quoted(text), " is no group of a dialogue list"));
+        throw FormatError(concat(quotedExcerptOf(text), " is no group of a dialogue list"));
     }
     const std::vector<std::string> pieces = piecesOf(text, ":", 3);
     AccordionBtnItemData group{readCaption(pieces.end()[-2], pieces.back()), {}};

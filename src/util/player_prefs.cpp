@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "engine/host/application.h"
 #include "engine/host/log.h"
 #include "engine/scene/frame_loop.h"
@@ -25,7 +26,7 @@ std::string defaultPlayerFile(const std::string& gameName) {
 /// Player ids come from the server, and both they and the game's name become parts of a path.
 void checkPathPart(const std::string& part) {
     if (!part.empty() && !isSafeName(part)) {
-        throw ArgumentError("\"" + part + "\" cannot name a settings file");
+        throw ArgumentError(quotedExcerptOf(part) + " cannot name a settings file");
     }
 }
 

@@ -32,7 +32,7 @@ void MapCreateMgr::SetCustomMapRes(const std::string& text) {
             continue;
         }
         if (fields.size() < 2) {
-            throw FormatError(concat("the custom map \"", line, "\" has no URL"));
+            throw FormatError(concat("the custom map ", quotedExcerptOf(line), " has no URL"));
         }
         const auto map = std::make_shared<MapDesc>();
         map->platform = parts[0];

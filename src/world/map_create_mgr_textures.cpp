@@ -42,7 +42,7 @@ void logMiniMapStep(int step, const std::string& url) {
 }
 
 void logMiniMapFailure(std::string_view format, const std::string& mapid) {
-    SLog::error(formatText(format, joinPath(mapid, miniMapNameOf(mapid))));
+    SLog::error(formatText(format, excerptOf(joinPath(mapid, miniMapNameOf(mapid)))));
 }
 
 std::shared_ptr<Texture2D> copyOfBuiltInBlack() {
@@ -155,7 +155,7 @@ Routine MapCreateMgr::downloadMapTexture(MapTexRequest request, int tryCount) {
         addBlock(request.texIndex, texture);
         lastMapCoreIndex = noCoreIndex;
         if (!trySave(*folder, request.textureName, fetched.reply.data) && tryCount > 0) {
-            SLog::error(formatText("map Texture下载出错..........{0}", request.textureName));
+            SLog::error(formatText("map Texture下载出错..........{0}", excerptOf(request.textureName)));
         }
     } else if (tryCount == 0) {
         co_await downloadMapTexture(request, 1);

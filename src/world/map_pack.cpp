@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "core/game_config.h"
 #include "data/byte_stream.h"
 #include "engine/host/log.h"
@@ -58,7 +59,7 @@ bool MapPack::isStored() const {
 
 std::string MapPack::folder() const {
     if (!hasSafePath()) {
-        throw IoError(concat("unsafe name \"", servedFolder_, "\""));
+        throw IoError("unsafe name " + quotedExcerptOf(servedFolder_));
     }
     return concat(GameConfig::cachePath(), "/", cacheFolder_, servedFolder_);
 }

@@ -21,6 +21,25 @@ TEST(Text, CountsAndCutsByUnitAndMendsBadBytes) {
     EXPECT_EQ(toValidUtf8("x\xFFy\xE4"), "x\uFFFDy\uFFFD");
 }
 
+TEST(Text, AnExcerptQuotesAtMost200UnitsAndThenGivesTheLength) {
+    const std::string a199(199, 'a');
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"", "\"\""},
+        {"a b", "\"a b\""},
+        {a199 + "a", "\"" + a199 + "a\""},
+        {a199 + "ab", "\"" + a199 + "a...\" (201 characters)"},
+        {a199 + "😀", "\"" + a199 + "...\" (201 characters)"},
+        {a199 + "中😀", "\"" + a199 + "中...\" (202 characters)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quotedExcerptOf(c.text), c.quoted) << c.text;
+        EXPECT_EQ(excerptOf(c.text), replaceAll(c.quoted, "\"", "")) << c.text;
+    }
+}
+
 TEST(Text, SplitsTrimsAndEscapes) {
     EXPECT_THAT(split("a,,b,", ","), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(splitAtAny(". a.b ", ". ", EmptyParts::Drop), ElementsAre("a", "b"));

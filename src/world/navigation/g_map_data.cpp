@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "diagnostics/slog.h"
 #include "world/navigation/g_path.h"
 #include "world/navigation/walk_file.h"
@@ -69,7 +70,7 @@ std::shared_ptr<GMapData> GMapData::load(const std::string& name, const Bytes& b
     }
     SLog::debug("[LOAD_MAPDATA]ID[" + name + "]");
     if (!bytes) {
-        SLog::error("未知地图:" + name);
+        SLog::error("未知地图:" + excerptOf(name));
         return curMapData = superMap();
     }
     const WalkFile file = WalkFile::read(bytes);
@@ -111,7 +112,7 @@ bool GMapData::canPass2(Vector2 startPos, Vector2 endPos) const {
     try {
         navMesh->buildNavigationPath(path, *startCell, startPos, *endCell, endPos, probeRadius);
     } catch (const std::exception& error) {
-        SLog::error(concat(summaryOf(error), ", mapRes=", resName, "|", startPos, "|", endPos));
+        SLog::error(concat(summaryOf(error), ", mapRes=", excerptOf(resName), "|", startPos, "|", endPos));
     }
     return path.size() > 0;
 }
