@@ -85,7 +85,7 @@ Routine AssetBundleManager::LoadResourceAsync(std::string name, AssetCallback ca
         request = Resources::loadAsync(*path);
         co_await request;
     } else {
-        Log::error("Miss resource: " + key);
+        Log::error("Miss resource: " + excerptOf(key));
     }
     if (request) {
         callback(request->asset());

@@ -57,10 +57,10 @@ Handle<SceneObject> ResourceManager::LoadGO(const std::string& path, bool, bool 
     const std::shared_ptr<Object> cached = findCached(key);
     const auto prefab = std::dynamic_pointer_cast<SceneObject>(cached ? cached : Load(key, false));
     if (cached && !prefab) {
-        throw CastError(concat("\"", key, "\" is not a template"));
+        throw CastError(concat(quotedExcerptOf(key), " is not a template"));
     }
     if (!prefab) {
-        Log::error("Not found prefab=" + key);
+        Log::error("Not found prefab=" + excerptOf(key));
     } else if (cachePrefab) {
         addToCache(key, prefab);
     }

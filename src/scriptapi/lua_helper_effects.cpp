@@ -153,7 +153,7 @@ void LuaHelper::AddAnimEffectEvent(Handle<SceneObject> model, const std::string&
     const std::vector<std::string> pieces = split(event, "|");
     const std::vector<std::string> details = split(pieces.size() > 1 ? pieces[1] : "", ",");
     if (details.size() < 2) {
-        throw FormatError(concat("\"", event, "\" is not of the form clip|fraction,parameter"));
+        throw FormatError(concat(quotedExcerptOf(event), " is not of the form clip|fraction,parameter"));
     }
     copyClipsOnce(*animator);
     if (const std::shared_ptr<AnimationClip> clip = findClip(*animator, pieces[0] + runtimeSuffix)) {

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "scriptapi/lua_helper.h"
@@ -66,7 +67,7 @@ std::int64_t LuaHelper::genLong(int high, int low) {
 Color LuaHelper::defineColor(const std::string& text) {
     const std::optional<std::uint32_t> argb = tryParseHex(text);
     if (!argb) {
-        throw FormatError("\"" + text + "\" is not a colour of the form AARRGGBB");
+        throw FormatError(quotedExcerptOf(text) + " is not a colour of the form AARRGGBB");
     }
     const auto byteAt = [&](int bit) { return static_cast<std::uint8_t>(*argb >> bit); };
     return Color32{byteAt(16), byteAt(8), byteAt(0), byteAt(24)}.toColor();

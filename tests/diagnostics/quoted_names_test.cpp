@@ -42,6 +42,8 @@ TEST(ErrorLines, AHugeNameFromOutsideIsQuotedByItsFirst200CharactersAndItsLength
         {"a patch list", [&] { client.run("MyPatchManager.CheckUpdate('/' .. huge)"); },
          "skipped the unsafe name " + cutForm("/" + huge, "\"")},
         {"a map without data", [&] { GMapData::load(huge, nullptr); }, "未知地图:" + cutForm(huge)},
+        {"a template that no bundle has", [&] { client.run("ResourceManager.LoadGO(huge)"); },
+         "Not found prefab=" + cutForm(huge)},
     };
     for (const auto& c : cases) {
         runFrames(1);  // The client log takes one error line a frame.
