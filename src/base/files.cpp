@@ -69,6 +69,19 @@ std::string absolutePath(const std::string& path) {
     return full;
 }
 
+bool liesInFolder(const std::string& path, const std::string& folder) {
+    const bool hasNul = path.find('\0') != std::string::npos || folder.find('\0') != std::string::npos;
+    if (folder.empty() || hasNul) {
+        return false;
+    }
+    const std::string resolved = absolutePath(path);
+    const std::string root = absolutePath(folder);
+    if (!resolved.starts_with(root)) {
+        return false;
+    }
+    return resolved.size() == root.size() || root.ends_with('/') || resolved[root.size()] == '/';
+}
+
 Bytes readFile(const std::string& path) {
     File file(path, File::Mode::Read);
     if (file.size() > INT32_MAX) {

@@ -34,7 +34,8 @@ public:
         expect(rest_.empty());
         time.utcOffsetSeconds = zone.value_or(0);
         const std::int64_t moment = time.unixMicroseconds();
-        return zone ? CalendarTime::localAt(moment) : std::make_shared<CalendarTime>(moment);
+        // A text is a reading of the clock: even one with a zone answers for its moment as any other reading does.
+        return std::make_shared<CalendarTime>(zone ? CalendarTime::localAt(moment)->microseconds : moment);
     }
 
 private:
@@ -121,7 +122,7 @@ std::string TimeSpan::displayText() const {
 
 std::shared_ptr<CalendarTime> CalendarTime::localAt(std::int64_t unixMicroseconds) {
     const int offset = DateTime::local(unixMicroseconds).utcOffsetSeconds;
-    return std::make_shared<CalendarTime>(unixMicroseconds + offset * TimeSpan::perSecond);
+    return std::make_shared<CalendarTime>(unixMicroseconds + offset * TimeSpan::perSecond, unixMicroseconds);
 }
 
 std::shared_ptr<CalendarTime> CalendarTime::parse(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,10 @@ struct TimeSpan final : AnyObject {
 /// What a calendar and a clock show, in no particular time zone, as scripts hold it.
 struct CalendarTime final : AnyObject {
     /// Counts from 1970-01-01 00:00 on the same clock. Throws an ArgumentError outside the years 1 to 9999.
-    explicit CalendarTime(std::int64_t sinceEpoch) : microseconds(sinceEpoch), parts(DateTime::utc(sinceEpoch)) {}
+    explicit CalendarTime(std::int64_t sinceEpoch, std::optional<std::int64_t> unixMoment = std::nullopt)
+        : microseconds(sinceEpoch), parts(DateTime::utc(sinceEpoch)), moment(unixMoment) {}
 
-    /// What the local clock shows at a moment.
+    /// What the local clock shows at a moment, and the moment itself.
     static std::shared_ptr<CalendarTime> localAt(std::int64_t unixMicroseconds);
 
     /// Reads a date, a time of today, or both: "2024-03-09 8:05", "2024/3/9", "3/9/2024 8:05:30 PM", "2024年3月9日",
@@ -44,6 +46,10 @@ struct CalendarTime final : AnyObject {
 
     const std::int64_t microseconds;
     const DateTime parts;
+
+    /// The Unix time in microseconds that the reading was made from, where it was: the local clock shows the same
+    /// reading twice when it is set back, and only the moment tells the two apart.
+    const std::optional<std::int64_t> moment;
 };
 
 }  // namespace hollin

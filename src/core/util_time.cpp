@@ -35,7 +35,8 @@ UtilTime::Moment UtilTime::long2Datetime(std::int64_t milliseconds) {
 }
 
 std::int64_t UtilTime::dateTime2Second(const CalendarTime& time) {
-    return TimeSpan(DateTime::unixOfLocalClock(time.microseconds)).wholeSeconds();
+    const std::int64_t moment = time.moment ? *time.moment : DateTime::unixOfLocalClock(time.microseconds);
+    return TimeSpan(moment).wholeSeconds();
 }
 
 std::int64_t UtilTime::ConvertStringToLong(std::string_view text) {

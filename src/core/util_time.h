@@ -21,8 +21,9 @@ public:
 
     static Moment long2Datetime(std::int64_t milliseconds);
 
-    /// The moment at which the local clock shows the time; of two such moments, when the clock is set back, the
-    /// earlier. It undoes `ConvertIntDatetimeBySec` for every other moment.
+    /// The moment that a time made from a timestamp was made from; for any other time, the moment at which the local
+    /// clock shows it, of two such moments, when the clock is set back, the earlier. It undoes
+    /// `ConvertIntDatetimeBySec`.
     static std::int64_t dateTime2Second(const CalendarTime& time);
 
     /// Both give milliseconds, counted in whole seconds.

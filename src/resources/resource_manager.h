@@ -102,8 +102,9 @@ public:
     /// The cache's copy, else the application's.
     static Bytes FindResource(const std::string& name);
 
-    /// `FindResource` and `ReadFileFromApp` without the last resort, for a name from outside that must stay inside the
-    /// folders. Scripts reach these two under the names of the others.
+    /// `FindResource` and `ReadFileFromApp` for a name from outside: the last resort reads only a path that lies in the
+    /// cache root, the persistent data folder or the application data folder, once resolved, and logs and refuses
+    /// any other file. Scripts reach these two under the names of the others.
     static Bytes FindResourceInFolders(const std::string& name);
     static Bytes ReadFileFromAppInFolders(const std::string& name);
 

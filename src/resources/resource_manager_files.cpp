@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "base/files.h"
@@ -42,6 +43,36 @@ Bytes readAppFile(const std::string& file) {
     return shipped ? shipped : ToolUtils::ReadAllBytes(file);
 }
 
+/// Whether a path lies in one of the game's own folders: the cache root, the persistent data folder or the
+/// application data folder.
+bool liesInGameFolders(const std::string& path) {
+    const ApplicationFacts& facts = Application::facts();
+    const std::string folders[] = {GameConfig::cachePath(), facts.persistentDataPath, facts.dataPath};
+    return std::ranges::any_of(folders, [&](const std::string& folder) { return liesInFolder(path, folder); });
+}
+
+/// What a script's name finds: the cache's copy or what `readFromFolders` finds, as for the client's own names, and
+/// then the normalised name as a path of its own, as long as it lies in the game's folders. A script's name often
+/// comes from a server, and must not reach any other file of the machine; one that would is logged and read as
+/// missing. A name that cannot be joined to the folders may still be such a path, once resolved.
+Bytes findScriptFile(const std::string& name, Bytes (*readFromFolders)(const std::string&)) {
+    const std::string file = ResourceManager::DealFileName(name);
+    const bool joins = isSafeName(std::string_view(file).substr(1));
+    const Bytes found = joins ? readFromFolders(file) : nullptr;
+    if (found) {
+        return found;
+    }
+    // The path read is the one judged: the system would take a ".." after a link from the link's target.
+    if (liesInGameFolders(file)) {
+        return ToolUtils::ReadAllBytes(absolutePath(file));
+    }
+    // Only a read is refused: a script that looks for a file it has not made yet logs nothing.
+    if (!joins || fileExists(file)) {
+        refuseFileName(name);
+    }
+    return nullptr;
+}
+
 /// The normalised name, when what follows its leading "/" stays inside the folder that it is joined to. A script's
 /// name often comes from a server, so one that would leave is logged and read as missing.
 std::optional<std::string> nameInFolders(const std::string& name) {
@@ -51,16 +82,6 @@ std::optional<std::string> nameInFolders(const std::string& name) {
         return std::nullopt;
     }
     return file;
-}
-
-/// The cache's copy of a name that stays inside the folders, else what `readFromApp` finds for it.
-Bytes findFile(const std::string& name, Bytes (*readFromApp)(const std::string&)) {
-    const std::optional<std::string> file = nameInFolders(name);
-    if (!file) {
-        return nullptr;
-    }
-    const Bytes cached = readCachedFile(*file);
-    return cached ? cached : readFromApp(*file);
 }
 
 }  // namespace
@@ -96,19 +117,23 @@ Bytes ResourceManager::ReadFileFromApp(const std::string& name) {
 }
 
 Bytes ResourceManager::FindResource(const std::string& name) {
-    return findFile(name, readAppFile);
+    const std::optional<std::string> file = nameInFolders(name);
+    if (!file) {
+        return nullptr;
+    }
+    const Bytes cached = readCachedFile(*file);
+    return cached ? cached : readAppFile(*file);
 }
 
 Bytes ResourceManager::FindResourceInFolders(const std::string& name) {
-    return findFile(name, readShippedFile);
+    return findScriptFile(name, [](const std::string& file) {
+        const Bytes cached = readCachedFile(file);
+        return cached ? cached : readShippedFile(file);
+    });
 }
 
 Bytes ResourceManager::ReadFileFromAppInFolders(const std::string& name) {
-    if (name.empty()) {
-        return nullptr;
-    }
-    const std::optional<std::string> file = nameInFolders(name);
-    return file ? readShippedFile(*file) : nullptr;
+    return name.empty() ? nullptr : findScriptFile(name, readShippedFile);
 }
 
 Bytes ResourceManager::LoadLuaFileContent(const std::string& name) {

@@ -57,9 +57,9 @@ void UtilButtonScaler::OnPointerUp(PointerEventData& event) {
 }
 
 void UtilButtonScaler::OnPointerExit(PointerEventData&) {
-    // A quick flick leaves the button in the very frame in which it lets go. The rate goes to the object itself,
-    // even where it was a child that shrank.
-    if (Input::getMouseButton(0) || Input::getMouseButtonUp(0)) {
+    // A pointer that lets go in the very frame in which it leaves no longer holds the button, which keeps its scale.
+    // The rate goes to the object itself, even where it was a child that shrank.
+    if (Input::getMouseButton(0)) {
         transform().setLocalScale(Vector3::one() * upScaleRate);
     }
 }

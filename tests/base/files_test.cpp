@@ -21,6 +21,29 @@ TEST(Paths, ANameFromOutsideStaysInItsFolder) {
     }
 }
 
+TEST(Files, APathLiesInAFolderOnlyWhenItDoesOnceResolved) {
+    const struct {
+        std::string path;
+        std::string folder;
+        bool liesIn;
+    } cases[] = {
+        {"/g/cache/x", "/g/cache", true},
+        {"/g/cache", "/g/cache", true},
+        {"/g/cache/a/../x", "/g/cache", true},
+        {"/g/./cache//x", "/g/cache/.", true},
+        {"/g/cache/x", "/g/cache/", true},
+        {"/g/x", "/", true},
+        {"/g/cache/../x", "/g/cache", false},
+        {"/g/cache/../cache2/x", "/g/cache", false},
+        {"/g/cache2/x", "/g/cache", false},
+        {"/g/cache/x\0"s, "/g/cache", false},
+        {"/g/cache/x", "", false},
+    };
+    for (const auto& [path, folder, liesIn] : cases) {
+        EXPECT_EQ(liesInFolder(path, folder), liesIn) << path << " in " << folder;
+    }
+}
+
 TEST(Files, AFailedReplaceLeavesTheOldContentAndNoLitter) {
     const std::string folder = scratchPath("files");
     replaceFile(folder + "/deep/a", "old");

@@ -223,5 +223,25 @@ TEST(UtilTime, FollowsTheZonesRulesAtEachMoment) {
     )");
 }
 
+TEST(UtilTime, ATimeMadeFromATimestampKeepsWhichOfTheTwoEqualReadingsItIs) {
+    // London's clocks went back from 02:00 to 01:00 on 2023-10-29, so they showed 01:30 at both of these moments.
+    setenv("TZ", "Europe/London", 1);
+    tzset();
+    Time::setWallClock(1'698'543'000'000'000);
+    Script().run(R"(
+        for _, seconds in ipairs({ 1698539400, 1698543000 }) do
+            local time = UtilTime.ConvertIntDatetimeBySec(seconds)
+            expect(tostring(time), "2023-10-29 01:30:00")
+            expect(UtilTime.dateTime2Second(time), seconds)
+            expect(UtilTime.ConvertDateTimeInt(UtilTime.long2Datetime(seconds * 1000 + 999)), seconds * 1000LL)
+        end
+        expect(UtilTime.dateTime2Second(QuarlEngine.DateTime.now), 1698543000LL)
+        -- A time read from text is a reading of the clock, and stands for the earlier moment.
+        for _, text in ipairs({ "2023-10-29 01:30:00", "2023-10-29T01:30:00Z" }) do
+            expect(UtilTime.dateTime2Second(UtilTime.ConvertStringToDateTime(text)), 1698539400LL)
+        end
+    )");
+}
+
 }  // namespace
 }  // namespace hollin

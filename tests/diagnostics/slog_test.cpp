@@ -79,6 +79,32 @@ TEST(SecretMask, HidesOnlyTheValuesOfSecretNames) {
         {"errcode=0", "errcode=0"},
         {"error code: 500", "error code: 500"},
         {R"({"code': "X"})", R"({"code': "X"})"},
+        // A JSON text inside a logged string.
+        {R"({\"access_token\":\"X\",\"code\" : \"Y\"})", R"({\"access_token\":\"***\",\"code\" : \"***\"})"},
+        {R"({\"secret\":\"a\\\"b\\\\\"}, next)", R"({\"secret\":\"***\"}, next)"},
+        {R"(msg=\"?code=X\" next)", R"(msg=\"?code=***\" next)"},
+        {R"(code=\'X Y\' z)", R"(code=\'***\' z)"},
+        {"access_token = X&y=1", "access_token = ***&y=1"},
+        {"secret\t=\tX\nrefresh_token =='Y Z' z", "secret\t=\t***\nrefresh_token =='***' z"},
+        {"redirect=%3Fcode%3DX%26state=1", "redirect=%3Fcode%3D***%26state=1"},
+        {"u=%3fsecret%3dX%20y", "u=%3fsecret%3d***%20y"},
+        {"q%26access_token%3D%22X Y%22&z", "q%26access_token%3D%22***%22&z"},
+        {"%20refresh_token=X%22", "%20refresh_token=***%22"},
+        {"%3Ferrcode%3D0", "%3Ferrcode%3D0"},
+        {"client_secret=X&app_secret=Y", "client_secret=***&app_secret=***"},
+        {R"(my_access_token: X {"app_secret":"Y"})", R"(my_access_token: *** {"app_secret":"***"})"},
+        {"err_code=0 errcode=0 mycode=x", "err_code=0 errcode=0 mycode=x"},
+        {"access_token: X\nnext", "access_token: ***\nnext"},
+        {"refresh_token:X,secret : 'Y Z'", "refresh_token:***,secret : '***'"},
+        {R"(error code: 500 {"code": 200})", R"(error code: 500 {"code": 200})"},
+        // An unclosed value ends with its line.
+        {"\"secret\":\"abc\nnext line", "\"secret\":\"***\nnext line"},
+        {"code='abc\r\nnext", "code='***\r\nnext"},
+        {"secret=\"x\\\nnext", "secret=\"***\nnext"},
+        {R"({\"secret\":\"abc\)"
+         "\nnext",
+         R"({\"secret\":\"***)"
+         "\nnext"},
     };
     for (const auto& [text, masked] : cases) {
         EXPECT_EQ(maskSecrets(text), masked) << text;

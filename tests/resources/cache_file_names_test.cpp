@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "base/files.h"
 #include "core/game_config.h"
 #include "data/lzma.h"
 #include "data/package_file.h"
+#include "engine/host/application.h"
 #include "resources/resource_manager.h"
 #include "support/game_files.h"
 #include "support/script.h"
@@ -32,6 +35,12 @@ protected:
     }
 
     static std::string outside() { return absolutePath(cached("../x")); }
+
+    static std::size_t refusals(const LogRecorder& log) {
+        return std::ranges::count_if(log.messages(), [](const std::string& message) {
+            return message.find("refused the unsafe file name") != std::string::npos;
+        });
+    }
 };
 
 TEST_F(CacheFileNames, ANameThatLeavesItsFolderIsAMissingFileAndIsNeitherWrittenNorDeleted) {
@@ -68,13 +77,7 @@ TEST_F(CacheFileNames, ANameThatLeavesItsFolderIsAMissingFileAndIsNeitherWritten
     EXPECT_FALSE(fileExists(outside() + "/written.txt"));
     EXPECT_EQ(readTextFile(cached("victim.txt")), "cache");
     EXPECT_FALSE(fileExists(cached("written.txt")));
-    std::vector<std::string> refused;
-    for (const std::string& message : log.messages()) {
-        if (message.find("refused the unsafe file name") != std::string::npos) {
-            refused.push_back(message);
-        }
-    }
-    EXPECT_EQ(refused.size(), 6 * 7);
+    EXPECT_EQ(refusals(log), 6 * 7);
 }
 
 TEST_F(CacheFileNames, AScriptsNameIsNeverReadAsAPathOfItsOwn) {
@@ -90,6 +93,34 @@ TEST_F(CacheFileNames, AScriptsNameIsNeverReadAsAPathOfItsOwn) {
     )");
     // The client's own names keep the last resort.
     EXPECT_EQ(textOf(ResourceManager::FindResource(outside() + "/note.txt")), "outside");
+}
+
+TEST_F(CacheFileNames, AScriptsNameReadAsAPathOfItsOwnReachesOnlyTheGamesFolders) {
+    replaceFile(Application::facts().persistentDataPath + "/saved.txt", "user");
+    placeFiles(absolutePath(cached("../Cache2")) + "/", "cache2");
+    const LogRecorder log;
+    Script script;
+    script.set("outside", outside());
+    script.run(R"(
+        local cache, user = GameConfig.cachePath, QuarlEngine.Application.persistentDataPath
+        local function lengths(name)
+            local function length(bytes) return bytes and tostring(bytes.Length) or "-" end
+            return length(ResourceManager.FindResource(name)) .. " " .. length(ResourceManager.ReadFileFromApp(name))
+        end
+        for _, row in ipairs({ { LuaHelper.S_getFilePaths(cache, "victim.txt"), "5 5" },
+                               { cache .. "/sub/../note.txt", "5 5" },
+                               { cache:gsub("/", "\\") .. "\\note.txt", "5 5" },
+                               { user .. "/saved.txt", "4 4" },
+                               { QuarlEngine.Application.streamingAssetsPath .. "/note.txt", "3 3" },
+                               { cache .. "/none.txt", "- -" },
+                               { outside .. "/note.txt", "- -" },
+                               { cache .. "/../x/note.txt", "- -" },
+                               { cache .. "2/note.txt", "- -" } }) do
+            local name, answer = unpack(row)
+            expect(name .. " " .. lengths(name), name .. " " .. answer)
+        end
+    )");
+    EXPECT_EQ(refusals(log), 3 * 2);
 }
 
 TEST_F(CacheFileNames, ANameThatStaysInsideReachesItsFolderInEitherForm) {

@@ -47,7 +47,7 @@ TEST_F(HelperFileNames, AnswerAsForAMissingFileWhenANameLeavesTheirFolders) {
                                     "txt/../../x/%s/outside", outside .. "/%s/outside", "%s/inside\0.bak" }) do
             expect(answers(template), missing)
         end
-        -- A name that stays inside is not taken, failing there, as a path from the root.
+        -- A name that stays inside is not taken, failing there, as a path from the root outside the game's folders.
         expect(answers(outside:sub(2) .. "/%s/outside"), missing)
 
         -- A URL is not a name: opening it is the request's job.
@@ -62,7 +62,8 @@ TEST_F(HelperFileNames, AnswerAsForAMissingFileWhenANameLeavesTheirFolders) {
             refused.push_back(message);
         }
     }
-    EXPECT_EQ(refused.size(), 6 * 4);
+    // The last name is refused once more, where the text helper would take it for the path of a file outside.
+    EXPECT_EQ(refused.size(), 6 * 4 + 1);
 }
 
 }  // namespace

@@ -208,6 +208,16 @@ TEST(ClickHelpers, TheScalerRestoresWhatItShrankAndScalesItsOwnObjectWhenThePoin
     EXPECT_EQ(button->transform().localScale(), Vector3::one() * 1.2f);
 }
 
+TEST(ClickHelpers, TheScalerLeavesAButtonAsItIsWhenThePointerExitsInTheFrameItLetsGo) {
+    const auto button = addWidget<Image, GUIButton, UtilButtonScaler>(addScreen(), {100, 100, 50, 50});
+    button->upScaleRate = 1.2f;
+    pressAt({120, 120});
+    InputFeed::moveMouse({300, 300});
+    InputFeed::setMouseButton(0, false);
+    runFrames(1);
+    EXPECT_EQ(button->transform().localScale(), Vector3::one() * 0.9f);
+}
+
 TEST(ClickHelpers, ClicksAreReportedAndOfferedInOrder) {
     SceneObject& screen = addScreen();
     Script script;
