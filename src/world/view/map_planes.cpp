@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "data/tool_utils.h"
+#include "diagnostics/slog.h"
 #include "engine/physics/collider.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture_2d.h"
@@ -33,6 +34,13 @@ ShaderFamily shadersFor(BlockWindow window) {
             window.isBig ? 16 : 15};
 }
 
+std::string_view screenModeOf(BlockWindow window) {
+    if (window.isPortrait) {
+        return window.isBig ? "a portrait screen at least three times higher than wide" : "a portrait screen";
+    }
+    return window.isBig ? "a landscape screen over 2.2 times wider than high" : "a landscape screen";
+}
+
 Handle<SceneObject> createPlane(std::string name) {
     const Handle<SceneObject> plane = createPrimitive(PrimitiveType::Plane);
     plane->setName(std::move(name));
@@ -59,8 +67,12 @@ Handle<Map_multiTexAB3> Map_multiTexAB3::S_Caratade(Handle<Transform> /*parent*/
     Renderer::Materials materials;
     for (const char letter : family.letters) {
         // The map's look is the game's: only its own shader list can give it.
-        const std::shared_ptr<Shader> shader = ResourceManager::FindCustomShader(family.stem + letter);
+        const std::string name = family.stem + letter;
+        const std::shared_ptr<Shader> shader = ResourceManager::FindCustomShader(name);
         if (!shader) {
+            // Without this line a game sees only a black map, and perhaps only on some screens.
+            SLog::error(concat("The map's plane needs the shader \"", name, "\" on ", screenModeOf(window),
+                               ", and the game's \"CustomShaderList\" does not list it"));
             return nullptr;
         }
         materials.push_back(std::make_shared<Material>(shader));
