@@ -250,6 +250,43 @@ TEST(GNavMesh, RoutesThroughGapsNarrowerThanAMoverKeepToTheGround) {
     EXPECT_GT(legs, 5000);
 }
 
+TEST(GNavMesh, RoutesPassBesideShortWallsWhereverTheWayKeepsToTheGround) {
+    // Cells 0.45 wide: a mover passes each wall along the grid a radius from its near end, and so past its far end.
+    // Where every such point lies in a cell and each leg is clear, the route is the one that this rule alone gives.
+    int routes = 0;
+    int shortWalls = 0;
+    for (const unsigned seed : {1, 2, 3}) {
+        const WalkFile file = fineWalkMap(40, 0.45f, seed);
+        const GMapData map("fine", file);
+        const LinearNavigation pastTheEnds(file, LinearNavigation::ShortWalls::PastTheFarEnd);
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> across(0, 18);
+        for (int i = 0; i < 400; ++i) {
+            const Vector2 start{across(random), across(random)};
+            const Vector2 goal{across(random), across(random)};
+            LinearNavigation::Walk walk;
+            const std::optional<Route> expected = pastTheEnds.findPath(start, goal, 0.5f, &walk);
+            if (!expected) {
+                continue;
+            }
+            Vector2 from = start;
+            bool keepsToTheGround = true;
+            for (const Vector2 point : walk.points) {
+                keepsToTheGround =
+                    keepsToTheGround && pastTheEnds.findCell(point) >= 0 && pastTheEnds.sees(from, point);
+                from = point;
+            }
+            if (keepsToTheGround && pastTheEnds.sees(from, expected->back())) {
+                ASSERT_EQ(routeOn(map, start, goal), expected) << toText(start) << toText(goal);
+                ++routes;
+                shortWalls += walk.onShortWalls;
+            }
+        }
+    }
+    EXPECT_GT(routes, 200);
+    EXPECT_GT(shortWalls, 500);
+}
+
 TEST(GMapData, MovesPointsOffAndAlongObstacles) {
     const std::shared_ptr<GMapData> map = GMapData::load("yard", walkMapAround(5, 5, {{10, 10, 4, 4}}).write());
     EXPECT_FALSE(map->canPass(0, 5));
