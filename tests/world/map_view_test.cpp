@@ -417,10 +417,11 @@ protected:
 };
 
 TEST_P(MapWithoutItsShaders, ShowsNoPlaneAndSaysSo) {
+    // Until a map is shown, the plane is not missed.
+    const LogRecorder log;
     GameConfig::setConfig("screentype", GetParam().screenType);
     Screen::setSize(static_cast<int>(GetParam().screen.x), static_cast<int>(GetParam().screen.y));
     runFrames(1);
-    const LogRecorder log;
     install("town", walkMapAround(4, 4));
     EXPECT_FALSE(show("town"));
     runFrames(3);
@@ -432,6 +433,23 @@ TEST_P(MapWithoutItsShaders, ShowsNoPlaneAndSaysSo) {
 }
 
 const std::vector<BundleFile> landscapeShaders = {shaderList({"map/multiTex30_A", "map/multiTex30_B"})};
+
+class MapWithLandscapeShaders : public MapFixture {
+protected:
+    MapWithLandscapeShaders() : MapFixture(landscapeShaders) {}
+};
+
+TEST_F(MapWithLandscapeShaders, SaysWhichShaderAWiderScreenLacks) {
+    install("town", walkMapAround(4, 4));
+    ASSERT_TRUE(show("town"));
+    const LogRecorder log;
+    Screen::setSize(240, 90);
+    runFrames(3);
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_GE(errors.size(), 2);
+    EXPECT_THAT(errors[0], HasSubstr("\"map/multiTex32_A\" on a landscape screen over 2.2 times wider than high"));
+    EXPECT_THAT(errors[1], HasSubstr("the map's plane"));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Games, MapWithoutItsShaders,

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "data/tool_utils.h"
-#include "diagnostics/slog.h"
 #include "engine/physics/collider.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture_2d.h"
@@ -34,13 +33,6 @@ ShaderFamily shadersFor(BlockWindow window) {
             window.isBig ? 16 : 15};
 }
 
-std::string_view screenModeOf(BlockWindow window) {
-    if (window.isPortrait) {
-        return window.isBig ? "a portrait screen at least three times higher than wide" : "a portrait screen";
-    }
-    return window.isBig ? "a landscape screen over 2.2 times wider than high" : "a landscape screen";
-}
-
 Handle<SceneObject> createPlane(std::string name) {
     const Handle<SceneObject> plane = createPrimitive(PrimitiveType::Plane);
     plane->setName(std::move(name));
@@ -67,12 +59,8 @@ Handle<Map_multiTexAB3> Map_multiTexAB3::S_Caratade(Handle<Transform> /*parent*/
     Renderer::Materials materials;
     for (const char letter : family.letters) {
         // The map's look is the game's: only its own shader list can give it.
-        const std::string name = family.stem + letter;
-        const std::shared_ptr<Shader> shader = ResourceManager::FindCustomShader(name);
+        const std::shared_ptr<Shader> shader = ResourceManager::FindCustomShader(family.stem + letter);
         if (!shader) {
-            // Without this line a game sees only a black map, and perhaps only on some screens.
-            SLog::error(concat("The map's plane needs the shader \"", name, "\" on ", screenModeOf(window),
-                               ", and the game's \"CustomShaderList\" does not list it"));
             return nullptr;
         }
         materials.push_back(std::make_shared<Material>(shader));
@@ -89,6 +77,16 @@ Handle<Map_multiTexAB3> Map_multiTexAB3::S_Caratade(Handle<Transform> /*parent*/
     plane->window_ = window;
     plane->slotsPerMaterial_ = family.slotsPerMaterial;
     return plane;
+}
+
+std::optional<std::string> Map_multiTexAB3::missingShader() {
+    const ShaderFamily family = shadersFor(BlockWindow::current());
+    for (const char letter : family.letters) {
+        if (!ResourceManager::FindCustomShader(family.stem + letter)) {
+            return family.stem + letter;
+        }
+    }
+    return std::nullopt;
 }
 
 void Map_multiTexAB3::S_Init(int rowCount, int colCount, float blockSize) {
