@@ -267,11 +267,13 @@ bool crossesAnObstacle(const GMapData& map, Vector2 from, Vector2 to) {
 }
 
 TEST(GNavMesh, RoutesThroughGapsNarrowerThanAMoverKeepToTheGround) {
-    // A slit 0.3 wide between two blocks, cut in two by the line of a third block's side; and uneven maps full of
-    // short walls beside obstacles.
+    // A slit 0.3 wide between two blocks, cut in two by the line of a third block's side; uneven maps full of short
+    // walls beside obstacles; and a map of cells that are all narrower than a mover.
     const std::vector<Rect> slit = {{10, 2, 2, 4}, {10, 6.3f, 2, 4}, {5, 12, 6, 1}};
+    const WalkFile maps[] = {walkMapAround(4, 2, slit), irregularWalkMap(14, 4), irregularWalkMap(24, 5),
+                             fineWalkMap(40, 0.45f, 1)};
     int legs = 0;
-    for (const WalkFile& file : {walkMapAround(4, 2, slit), irregularWalkMap(14, 4), irregularWalkMap(24, 5)}) {
+    for (const WalkFile& file : maps) {
         const GMapData map("gaps", file);
         std::mt19937 random(1);
         for (int i = 0; i < 2000; ++i) {
