@@ -25,7 +25,7 @@ double cross(Point o, Point a, Point b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-/// The part of the polygon on the side of the line a→b where `cross` is at least `inset` times the line's length.
+/// The part of the polygon that lies at least `inset` to the left of the line through a and b, looking from a to b.
 std::vector<Point> clipped(const std::vector<Point>& polygon, Point a, Point b, double inset) {
     const double margin = inset * std::hypot(b.x - a.x, b.y - a.y);
     const auto sideOf = [&](Point p) { return cross(a, b, p) - margin; };
