@@ -177,6 +177,8 @@ private:
     void CheckScreenChange();
 
     void InitMapAspect();
+    /// The plane, for a step that cannot go on without it. Its absence is logged with the shader that it lacks.
+    Map_multiTexAB3& requiredPlane();
     void GetMapBoxPosList(const std::shared_ptr<GMapData>& data);
     int CalculateNeedShowMapBox2();
     int GetMapTexCoreIndex(Vector3 position) const;

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "diagnostics/slog.h"
 #include "engine/host/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture_2d.h"
@@ -37,6 +38,16 @@ Handle<Map_multiTexAB3> MapCreateMgr::map_MultiTexAB() {
     return plane_;
 }
 
+Map_multiTexAB3& MapCreateMgr::requiredPlane() {
+    const Handle<Map_multiTexAB3> plane = map_MultiTexAB();
+    if (const std::optional<std::string> shader = plane ? std::nullopt : Map_multiTexAB3::missingShader()) {
+        // Without this line a game sees only a black map, and perhaps only on some screens.
+        SLog::error(concat("The map's plane needs the shader \"", *shader, "\" on ", BlockWindow::current().screens(),
+                           ", and the game's \"CustomShaderList\" does not list it"));
+    }
+    return required(plane, "the map's plane");
+}
+
 void MapCreateMgr::StartCaluBox(int index) {
     createInt.clear();
     for (int y = -2; y <= 2; ++y) {
@@ -61,7 +72,7 @@ void MapCreateMgr::GetMapBoxPosList(const std::shared_ptr<GMapData>& data) {
     mapHeight = static_cast<float>(data->colCount) * mapBoxsize;
     setResName(data->resName);
     lastMapCoreIndex = noCoreIndex;
-    required(map_MultiTexAB(), "the map's plane").S_Init(data->rowCount, data->colCount, mapBoxsize);
+    requiredPlane().S_Init(data->rowCount, data->colCount, mapBoxsize);
     for (const auto& [number, block] : textureDic) {
         if (isWorthFreeing(*block)) {
             destroyNow(block->tex.get());
@@ -102,7 +113,7 @@ void MapCreateMgr::SetMapBox2(int coreIndex) {
         blocks[slot] = blockNumbered(wrappingAdd(window_.cellOf(slot, core).index(rowCount), 1));
     }
     texture2Ds = std::move(blocks);
-    required(map_MultiTexAB(), "the map's plane").S_SetTexture(core.x, core.y, texture2Ds);
+    requiredPlane().S_SetTexture(core.x, core.y, texture2Ds);
 }
 
 /// The default tile stands in for a block that has to be fetched.

@@ -47,6 +47,9 @@ MAP = json.dumps({
                   [[0, 0], [7, 2], [13.2, 0]], [[7, 2], [13.2, 0], [13.2, 6.6]], [[7, 2], [7, 6.6], [13.2, 6.6]]],
 })
 
+# A triangle that reaches up into the wall, and how the packer refuses it.
+OVER_THE_WALL = r"/triangles\[2\] covers part of the inside of /obstacles\[0\]"
+
 # The plane's shaders of a landscape screen, which the game lists as its own.
 MAP_SHADERS = json.dumps({
     "name": "CustomShaderList",
@@ -134,6 +137,7 @@ class PackTest(ClientTest):
             ("resources/Props2/lamp.prefab", "{}", "short name"),
             ("maps/town/map.json", MAP.replace('"width": 2', '"width": 0'), "from 1 to 32767 blocks"),
             ("maps/town/map.json", MAP.replace("[0, 0], ", "", 1), "three points"),
+            ("maps/town/map.json", MAP.replace("[6, 2], [7, 2]]", "[6, 2.5], [7, 2]]"), OVER_THE_WALL),
             ("maps/town/1.png", "no picture", ""),
             ("maps/town/3.png", "", "nor a block from 1 to 2"),
             ("files/depends.xml", "", "two sources"),

@@ -30,7 +30,8 @@ Vector2 pointOnWall(Vector2 p, Vector2 q, Vector2 last, Vector2 goal, float radi
 
 }  // namespace
 
-LinearNavigation::LinearNavigation(const WalkFile& file) : links_(file.links) {
+LinearNavigation::LinearNavigation(const WalkFile& file, ShortWalls shortWalls)
+    : shortWalls_(shortWalls), links_(file.links) {
     for (const auto& [a, b, c] : file.triangles) {
         cells_.emplace_back().initialize(a, b, c);
     }
@@ -60,7 +61,8 @@ bool LinearNavigation::sees(Vector2 from, Vector2 to) const {
     return true;
 }
 
-std::optional<LinearNavigation::Route> LinearNavigation::findPath(Vector2 start, Vector2 goal, float radius) const {
+std::optional<LinearNavigation::Route> LinearNavigation::findPath(Vector2 start, Vector2 goal, float radius,
+                                                                  Walk* unsmoothed) const {
     std::vector<Vector2> targets = {goal, start + normalized(goal - start) * (distance(goal, start) - radius)};
     for (const Vector2 probe : {Vector2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
         targets.push_back(goal + probe / 2);
@@ -72,19 +74,23 @@ std::optional<LinearNavigation::Route> LinearNavigation::findPath(Vector2 start,
     const Place from{start, findCell(start)};
     const Place to{*target, findCell(*target)};
 
-    Route route;
+    Walk walked;
     if (!sees(from.point, to.point)) {
         const std::vector<int> exits = exitsTowards(from, to);
         if (exits.empty()) {
             return std::nullopt;
         }
-        if (!walk(from, to, exits, radius, route)) {
-            route.clear();
-            walk(to, from, exitsTowards(to, from), radius, route);
-            std::ranges::reverse(route);
+        if (!walk(from, to, exits, radius, walked)) {
+            walked = {};
+            walk(to, from, exitsTowards(to, from), radius, walked);
+            std::ranges::reverse(walked.points);
         }
-        smooth(start, route);
     }
+    if (unsmoothed) {
+        *unsmoothed = walked;
+    }
+    Route route = std::move(walked.points);
+    smooth(start, route);
     route.push_back(to.point);
     return route;
 }
@@ -120,41 +126,49 @@ std::vector<int> LinearNavigation::exitsTowards(Place from, Place to) const {
     return {};
 }
 
-bool LinearNavigation::walk(Place from, Place to, const std::vector<int>& exits, float radius, Route& route) const {
-    // Set while the last point lies past the end of a short wall: the middle of that wall.
-    std::optional<Vector2> stray;
+bool LinearNavigation::walk(Place from, Place to, const std::vector<int>& exits, float radius, Walk& walk) const {
+    Route& route = walk.points;
+    // For each way-point past the end of a short wall, the middle of that wall.
+    std::vector<std::optional<Vector2>> middles;
+    const auto keepToTheGround = [&](Vector2 next) {
+        bool moved = false;
+        for (auto i = std::ssize(route) - 1; i >= 0 && middles[i] && !sees(route[i], next); --i) {
+            next = route[i] = *std::exchange(middles[i], std::nullopt);
+            moved = true;
+        }
+        return moved;
+    };
     for (int cell = from.cell; cell != to.cell; cell = links_[3 * cell + exits[cell]]) {
         const auto& corners = cells_[cell].verticies;
         const Vector2 p = corners[exits[cell]];
         const Vector2 q = corners[(exits[cell] + 1) % 3];
+        const bool isShort = distance(p, q) < radius;
         const auto pass = [&] {
             const Vector2 last = route.empty() ? from.point : route.back();
             const Vector2 point = pointOnWall(p, q, last, to.point, radius);
-            if (distance(p, q) >= radius) {
+            if (!isShort || shortWalls_ == ShortWalls::PastTheFarEnd) {
                 return std::pair(point, std::optional<Vector2>());
             }
-            if (stray || findCell(point) < 0 || !sees(last, point)) {
+            if (findCell(point) < 0 || !sees(last, point)) {
                 return std::pair((p + q) / 2, std::optional<Vector2>());
             }
             return std::pair(point, std::optional((p + q) / 2));
         };
         auto [point, middle] = pass();
-        if (stray && !sees(route.back(), point)) {
-            route.back() = *std::exchange(stray, std::nullopt);
+        if (keepToTheGround(point)) {
             std::tie(point, middle) = pass();
         }
         if (!route.empty() && point == route.back()) {
             return false;
         }
         route.push_back(point);
-        stray = middle;
+        middles.push_back(middle);
+        walk.onShortWalls += isShort;
         if (sees(point, to.point)) {
             break;
         }
     }
-    if (stray && !sees(route.back(), to.point)) {
-        route.back() = *stray;
-    }
+    keepToTheGround(to.point);
     return true;
 }
 

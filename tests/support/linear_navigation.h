@@ -15,13 +15,29 @@ class LinearNavigation {
 public:
     using Route = std::vector<Vector2>;
 
-    explicit LinearNavigation(const WalkFile& file);
+    /// Where a mover passes a wall shorter than its radius.
+    enum class ShortWalls {
+        /// A radius from the near end, past the far one, wherever that point is.
+        PastTheFarEnd,
+        /// The same, but the wall's middle where that point lies in no cell, is not seen, or does not see on.
+        KeepToTheGround,
+    };
+
+    explicit LinearNavigation(const WalkFile& file, ShortWalls shortWalls = ShortWalls::KeepToTheGround);
 
     /// -1 for none.
     int findCell(Vector2 point) const;
     bool isInObstacle(Vector2 point) const;
     bool sees(Vector2 from, Vector2 to) const;
-    std::optional<Route> findPath(Vector2 start, Vector2 goal, float radius) const;
+
+    /// The way-points of a route before the smoothing, in travel order.
+    struct Walk {
+        Route points;
+        int onShortWalls = 0;  ///< Of the points, those on walls shorter than the radius.
+    };
+
+    /// With `unsmoothed`, also the route's way-points before the smoothing.
+    std::optional<Route> findPath(Vector2 start, Vector2 goal, float radius, Walk* unsmoothed = nullptr) const;
 
 private:
     struct Place {
@@ -33,9 +49,10 @@ private:
     std::vector<int> exitsTowards(Place from, Place to) const;
 
     /// False when a way-point repeats.
-    bool walk(Place from, Place to, const std::vector<int>& exits, float radius, Route& route) const;
+    bool walk(Place from, Place to, const std::vector<int>& exits, float radius, Walk& walk) const;
     void smooth(Vector2 start, Route& route) const;
 
+    ShortWalls shortWalls_;
     std::vector<GCell> cells_;
     std::vector<int> links_;
     std::vector<GPolygonEx> obstacles_;

@@ -151,6 +151,29 @@ WalkFile irregularWalkMap(int side, unsigned seed) {
     return map;
 }
 
+WalkFile fineWalkMap(int side, float cellWidth, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<float> lines;
+    for (int i = 0; i <= side; ++i) {
+        lines.push_back(static_cast<float>(i) * cellWidth);
+    }
+    Lattice lattice(lines, lines);
+    const int blocks = ceilToInt(lines.back() / GMapData::mapBoxsize);
+    WalkFile map{.colCount = blocks, .rowCount = blocks, .canPassPoint = {cellWidth / 2, cellWidth / 2}};
+    for (int tries = side * side / 10; tries > 0; --tries) {
+        const int width = 1 + random() % 4;
+        const int height = 1 + random() % 4;
+        const int x = 1 + random() % (side - width - 1);
+        const int y = 1 + random() % (side - height - 1);
+        if (lattice.isFree(x - 1, y - 1, x + width + 1, y + height + 1)) {
+            lattice.block(x, y, x + width, y + height);
+            map.obstacles.push_back(lattice.outline(x, y, x + width, y + height));
+        }
+    }
+    lattice.triangulateInto(map, random);
+    return map;
+}
+
 Vector2 randomPointOn(const WalkFile& map, std::mt19937& random) {
     return Vector2{between(0, static_cast<float>(map.rowCount), random),
                    between(0, static_cast<float>(map.colCount), random)} *

@@ -16,6 +16,10 @@ WalkFile walkMapAround(int rowCount, int colCount, const std::vector<Rect>& obst
 /// a mover's radius, corners on whole coordinates, obstacles of many sizes, and a walled-in island.
 WalkFile irregularWalkMap(int side, unsigned seed);
 
+/// A square map of `side` by `side` square cells of `cellWidth`, two triangles each, with rectangular obstacles of one
+/// to four cells a side. The same for the same seed.
+WalkFile fineWalkMap(int side, float cellWidth, unsigned seed);
+
 /// Evenly spread over the map's blocks.
 Vector2 randomPointOn(const WalkFile& map, std::mt19937& random);
 

@@ -399,6 +399,11 @@ TEST_F(MapView, TheMergingPlanePlacesBlocksByTheirOffsets) {
 struct ShaderlessGame {
     const char* name;
     std::vector<BundleFile> bundles;
+    const char* screenType;
+    Vector2 screen;
+    const char* missing;  ///< The first of the plane's shaders that the game does not list.
+    const char* screenMode;
+    bool hasNormalPlane = false;  ///< From the first frame, on the screen of the normal landscape mode.
 };
 
 void PrintTo(const ShaderlessGame& game, std::ostream* stream) {
@@ -412,20 +417,67 @@ protected:
 };
 
 TEST_P(MapWithoutItsShaders, ShowsNoPlaneAndSaysSo) {
+    // Until a map is shown, the plane is not missed.
     const LogRecorder log;
+    GameConfig::setConfig("screentype", GetParam().screenType);
+    Screen::setSize(static_cast<int>(GetParam().screen.x), static_cast<int>(GetParam().screen.y));
+    runFrames(1);
     install("town", walkMapAround(4, 4));
     EXPECT_FALSE(show("town"));
     runFrames(3);
-    EXPECT_FALSE(Scene::find("Map_multiTexAB3"));
+    const auto namesTheShader = testing::AllOf(HasSubstr(concat('"', GetParam().missing, '"')),
+                                               HasSubstr(GetParam().screenMode), HasSubstr("\"CustomShaderList\""));
+    EXPECT_THAT(log.errors(), ElementsAre(namesTheShader, HasSubstr("the map's plane")));
+    EXPECT_EQ(static_cast<bool>(Scene::find("Map_multiTexAB3")), GetParam().hasNormalPlane);
     EXPECT_FALSE(view.map_MultiTexAB());
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("the map's plane")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, MapWithoutItsShaders,
-                         testing::Values(ShaderlessGame{"WithoutAList", {}},
-                                         ShaderlessGame{"WithOtherShaders", {shaderList({"Diffuse"})}},
-                                         ShaderlessGame{"WithTheFirstOnly", {shaderList({"map/multiTex30_A"})}}),
-                         [](const testing::TestParamInfo<ShaderlessGame>& game) { return game.param.name; });
+const std::vector<BundleFile> landscapeShaders = {shaderList({"map/multiTex30_A", "map/multiTex30_B"})};
+
+class MapWithLandscapeShaders : public MapFixture {
+protected:
+    MapWithLandscapeShaders() : MapFixture(landscapeShaders) {}
+};
+
+TEST_F(MapWithLandscapeShaders, SaysWhichShaderAWiderScreenLacks) {
+    install("town", walkMapAround(4, 4));
+    ASSERT_TRUE(show("town"));
+    const LogRecorder log;
+    Screen::setSize(240, 90);
+    runFrames(3);
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_GE(errors.size(), 2);
+    EXPECT_THAT(errors[0], HasSubstr("\"map/multiTex32_A\" on a landscape screen over 2.2 times wider than high"));
+    EXPECT_THAT(errors[1], HasSubstr("the map's plane"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, MapWithoutItsShaders,
+    testing::Values(
+        ShaderlessGame{"WithoutAList", {}, "0", {160, 90}, "map/multiTex30_A", "a landscape screen,"},
+        ShaderlessGame{
+            "WithOtherShaders", {shaderList({"Diffuse"})}, "0", {160, 90}, "map/multiTex30_A", "a landscape screen,"},
+        ShaderlessGame{"WithTheFirstOnly",
+                       {shaderList({"map/multiTex30_A"})},
+                       "0",
+                       {160, 90},
+                       "map/multiTex30_B",
+                       "a landscape screen,"},
+        ShaderlessGame{"OnAWideScreen",
+                       landscapeShaders,
+                       "0",
+                       {240, 90},
+                       "map/multiTex32_A",
+                       "a landscape screen over 2.2 times wider than high",
+                       true},
+        ShaderlessGame{"OnATallScreen",
+                       landscapeShaders,
+                       "1",
+                       {26, 80},
+                       "map/multiTex32_vA",
+                       "a portrait screen at least three times higher than wide",
+                       true}),
+    [](const testing::TestParamInfo<ShaderlessGame>& game) { return game.param.name; });
 
 }  // namespace
 }  // namespace hollin

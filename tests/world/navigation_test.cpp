@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "support/helpers.h"
@@ -72,6 +73,48 @@ TEST(WalkFile, ABadFileFailsAndLeavesTheCurrentMap) {
     }
     EXPECT_EQ(GMapData::curMapData, endless);
     EXPECT_THAT(GMapData::canPassPoint, IsAt(0, 0));
+}
+
+TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
+    const WalkFile::Outline square = {{2, 2}, {4, 2}, {4, 4}, {2, 4}};
+    const WalkFile::Outline ell = {{2, 2}, {6, 2}, {6, 3}, {3, 3}, {3, 6}, {2, 6}};
+    // A slanted edge far out, and a corner on it that was worked out in doubles and stored in floats, rounded towards
+    // the obstacle below the edge.
+    const Vector2 far{1000, 1000};
+    const Vector2 slant{1200.3f, 1100.7f};
+    const float onSlantY = static_cast<float>(1000 + 0.37 * (slant.y - 1000));
+    const Vector2 onSlant{static_cast<float>(1000 + 0.37 * (slant.x - 1000)), std::nextafter(onSlantY, 0.0f)};
+    const struct {
+        const char* name;
+        WalkFile::Outline obstacle;
+        WalkFile::Triangle triangle;
+        bool covers;
+    } cases[] = {
+        {"shares an edge", square, {{{0, 2}, {2, 2}, {2, 4}}}, false},
+        {"shares a corner", square, {{{4, 4}, {6, 4}, {4, 6}}}, false},
+        {"crosses an edge by rounding", square, {{{0, 2}, {2.0005f, 2}, {2.0005f, 4}}}, false},
+        {"crosses an edge", square, {{{0, 2}, {2.01f, 2}, {2.01f, 4}}}, true},
+        {"crosses an edge, counter-clockwise", square, {{{0, 2}, {2.01f, 4}, {2.01f, 2}}}, true},
+        {"lies within", square, {{{2.5f, 2.5f}, {3.5f, 2.5f}, {3, 3.5f}}}, true},
+        {"holds the obstacle", square, {{{0, 0}, {10, 0}, {0, 10}}}, true},
+        {"lies in a notch", ell, {{{3.5f, 3.5f}, {5.5f, 3.5f}, {3.5f, 5.5f}}}, false},
+        {"crosses an arm", {ell.rbegin(), ell.rend()}, {{{5, 2.5f}, {5, 5}, {7, 5}}}, true},
+        {"ends on a slanted edge", {far, slant, {1200, 900}}, {{far, onSlant, {1000, 1100}}}, false},
+        {"reaches over a slanted edge",
+         {far, slant, {1200, 900}},
+         {{far, onSlant + Vector2{0, -0.01f}, {1000, 1100}}},
+         true},
+    };
+    for (const auto& c : cases) {
+        const WalkFile file{.obstacles = {c.obstacle}, .triangles = {c.triangle}};
+        EXPECT_EQ(file.findTriangleInObstacle().has_value(), c.covers) << c.name;
+    }
+
+    const WalkFile file{.obstacles = {square, ell},
+                        .triangles = {cases[0].triangle, cases[8].triangle, cases[5].triangle}};
+    const std::optional<WalkFile::Overlap> first = file.findTriangleInObstacle();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::pair(first->triangle, first->obstacle), std::pair(1, 1));
 }
 
 TEST(GNavMesh, SkipsDegenerateTrianglesAndLinksByCorners) {
@@ -224,11 +267,13 @@ bool crossesAnObstacle(const GMapData& map, Vector2 from, Vector2 to) {
 }
 
 TEST(GNavMesh, RoutesThroughGapsNarrowerThanAMoverKeepToTheGround) {
-    // A slit 0.3 wide between two blocks, cut in two by the line of a third block's side; and uneven maps full of
-    // short walls beside obstacles.
+    // A slit 0.3 wide between two blocks, cut in two by the line of a third block's side; uneven maps full of short
+    // walls beside obstacles; and a map of cells that are all narrower than a mover.
     const std::vector<Rect> slit = {{10, 2, 2, 4}, {10, 6.3f, 2, 4}, {5, 12, 6, 1}};
+    const WalkFile maps[] = {walkMapAround(4, 2, slit), irregularWalkMap(14, 4), irregularWalkMap(24, 5),
+                             fineWalkMap(40, 0.45f, 1)};
     int legs = 0;
-    for (const WalkFile& file : {walkMapAround(4, 2, slit), irregularWalkMap(14, 4), irregularWalkMap(24, 5)}) {
+    for (const WalkFile& file : maps) {
         const GMapData map("gaps", file);
         std::mt19937 random(1);
         for (int i = 0; i < 2000; ++i) {
@@ -248,6 +293,43 @@ TEST(GNavMesh, RoutesThroughGapsNarrowerThanAMoverKeepToTheGround) {
         }
     }
     EXPECT_GT(legs, 5000);
+}
+
+TEST(GNavMesh, RoutesPassBesideShortWallsWhereverTheWayKeepsToTheGround) {
+    // Cells 0.45 wide: a mover passes each wall along the grid a radius from its near end, and so past its far end.
+    // Where every such point lies in a cell and each leg is clear, the route is the one that this rule alone gives.
+    int routes = 0;
+    int shortWalls = 0;
+    for (const unsigned seed : {1, 2, 3}) {
+        const WalkFile file = fineWalkMap(40, 0.45f, seed);
+        const GMapData map("fine", file);
+        const LinearNavigation pastTheEnds(file, LinearNavigation::ShortWalls::PastTheFarEnd);
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> across(0, 18);
+        for (int i = 0; i < 400; ++i) {
+            const Vector2 start{across(random), across(random)};
+            const Vector2 goal{across(random), across(random)};
+            LinearNavigation::Walk walk;
+            const std::optional<Route> expected = pastTheEnds.findPath(start, goal, 0.5f, &walk);
+            if (!expected) {
+                continue;
+            }
+            Vector2 from = start;
+            bool keepsToTheGround = true;
+            for (const Vector2 point : walk.points) {
+                keepsToTheGround =
+                    keepsToTheGround && pastTheEnds.findCell(point) >= 0 && pastTheEnds.sees(from, point);
+                from = point;
+            }
+            if (keepsToTheGround && pastTheEnds.sees(from, expected->back())) {
+                ASSERT_EQ(routeOn(map, start, goal), expected) << toText(start) << toText(goal);
+                ++routes;
+                shortWalls += walk.onShortWalls;
+            }
+        }
+    }
+    EXPECT_GT(routes, 200);
+    EXPECT_GT(shortWalls, 500);
 }
 
 TEST(GMapData, MovesPointsOffAndAlongObstacles) {

@@ -84,10 +84,17 @@ private:
         std::optional<Vector2> middle;
     };
 
+    /// A way-point of the walk, and the cell that it leaves.
+    struct Step {
+        Passage passage;
+        GCell* cell;
+    };
+
     WalkEnd walk(GPath& path, float entityRadius) const;
-    /// Where a mover that heads from `from` to `goal` passes the wall by which the cell is left. With `fromStray` set,
-    /// `from` itself lies past the end of a wall, and the point stays on this one.
-    Passage passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radius, bool fromStray) const;
+    /// Whether points of the walk, from the last back, moved into their walls' middles to keep `next` in reach.
+    bool keepToTheGround(std::vector<Step>& steps, Vector2 next) const;
+    /// Where a mover that heads from `from` to `goal` passes the wall by which the cell is left.
+    Passage passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radius) const;
     void smooth(GPath& path) const;
 
     Cells cellList;

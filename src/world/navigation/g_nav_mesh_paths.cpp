@@ -1,5 +1,7 @@
 // From a chain of cells to a route: a way-point on each wall that it crosses, less those that a straight line saves.
 
+#include <utility>
+
 #include "world/navigation/g_nav_mesh.h"
 #include "world/navigation/g_path.h"
 
@@ -31,8 +33,7 @@ bool GNavMesh::buildNavigationPath(GPath& path, GCell& startCell, Vector2 startP
     return true;
 }
 
-GNavMesh::Passage GNavMesh::passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radius,
-                                           bool fromStray) const {
+GNavMesh::Passage GNavMesh::passageThrough(const GCell& cell, Vector2 from, Vector2 goal, float radius) const {
     const int side = cell.getArrivalWall();
     const GLine2D& wall = cell.getWall(side);
     const Vector2 p = wall.getPointA();
@@ -63,8 +64,8 @@ GNavMesh::Passage GNavMesh::passageThrough(const GCell& cell, Vector2 from, Vect
     }
     // A radius from the near end of a short wall lies past its far end. Past the end of a narrow gap between two
     // obstacles lies no ground, or none that the mover reaches straight, and it would stop at the obstacle for good.
-    // The middle of the gap lies within the passage. Two such points in a row would leave the cells for two legs.
-    if (fromStray || !findCell(point) || !sees(from, point)) {
+    // The middle of the gap lies within the passage.
+    if (!findCell(point) || !sees(from, point)) {
         return {cell.getWallMidpoint(side)};
     }
     return {point, cell.getWallMidpoint(side)};
@@ -72,41 +73,48 @@ GNavMesh::Passage GNavMesh::passageThrough(const GCell& cell, Vector2 from, Vect
 
 GNavMesh::WalkEnd GNavMesh::walk(GPath& path, float entityRadius) const {
     const GPath::Waypoint end = path.getEnd();
-    Vector2 last = path.getStart().position;
-    GCell* cell = path.getStart().cell;
-    // The middle of the wall of the last way-point, while that point lies past the wall's end. The way on from there
-    // runs outside the chain of cells, so it is checked and, when blocked, the way-point moves into the middle.
-    std::optional<Vector2> strayMiddle;
-    const auto movedIntoMiddle = [&](Vector2 next) {
-        if (!strayMiddle || sees(last, next)) {
-            return false;
-        }
-        GCell* const strayCell = path.getLast().cell;
-        path.remove(path.size() - 1);
-        path.addWaypoint(*strayMiddle, strayCell);
-        last = *strayMiddle;
-        return true;
-    };
-
+    std::vector<Step> steps;
+    const auto last = [&] { return steps.empty() ? path.getStart().position : steps.back().passage.point; };
+    WalkEnd result = WalkEnd::Complete;
     // Links that are not mutual can lead in circles, hence the bound.
-    while (cell && cell != end.cell && path.size() < getNumCells()) {
-        Passage passage = passageThrough(*cell, last, end.position, entityRadius, strayMiddle.has_value());
-        if (movedIntoMiddle(passage.point)) {
-            passage = passageThrough(*cell, last, end.position, entityRadius, false);
+    for (GCell* cell = path.getStart().cell; cell && cell != end.cell && std::ssize(steps) < getNumCells();
+         cell = cell->getLink(cell->getArrivalWall())) {
+        Passage passage = passageThrough(*cell, last(), end.position, entityRadius);
+        if (keepToTheGround(steps, passage.point)) {
+            passage = passageThrough(*cell, last(), end.position, entityRadius);
         }
-        strayMiddle = passage.middle;
-        if (path.size() > 0 && passage.point == last) {
-            return WalkEnd::RepeatedPoint;
+        if (!steps.empty() && passage.point == last()) {
+            result = WalkEnd::RepeatedPoint;
+            break;
         }
-        path.addWaypoint(passage.point, cell);
-        last = passage.point;
+        steps.push_back({passage, cell});
         if (sees(passage.point, end.position)) {
-            return WalkEnd::Complete;
+            break;
         }
-        cell = cell->getLink(cell->getArrivalWall());
     }
-    movedIntoMiddle(end.position);
-    return WalkEnd::Complete;
+    if (result == WalkEnd::Complete) {
+        keepToTheGround(steps, end.position);
+    }
+    for (const Step& step : steps) {
+        path.addWaypoint(step.passage.point, step.cell);
+    }
+    return result;
+}
+
+bool GNavMesh::keepToTheGround(std::vector<Step>& steps, Vector2 next) const {
+    // The way on from a point past the end of a wall runs outside the chain of cells. Where it is blocked, the point
+    // moves into the wall's middle, and the way to that middle from the point before is the next to check. A point on
+    // its wall sees the middle of the cell's other wall.
+    bool moved = false;
+    for (auto step = steps.rbegin(); step != steps.rend() && step->passage.middle; ++step) {
+        if (sees(step->passage.point, next)) {
+            break;
+        }
+        next = *std::exchange(step->passage.middle, std::nullopt);
+        step->passage.point = next;
+        moved = true;
+    }
+    return moved;
 }
 
 void GNavMesh::smooth(GPath& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/bytes.h"
@@ -21,6 +22,20 @@ struct WalkFile {
 
     /// For authoring: turns every triangle clockwise, and links those that share two corners exactly.
     void linkTriangles();
+
+    /// Indices of a triangle and an obstacle whose insides overlap.
+    struct Overlap {
+        int triangle;
+        int obstacle;
+    };
+
+    /// How far a triangle may reach into an obstacle. Maps are authored in floats, and a triangle that ought to end at
+    /// an obstacle's edge may lie across it by a little.
+    static constexpr double overlapTolerance = 1e-3;
+
+    /// For authoring: the first triangle, in file order, that reaches more than `overlapTolerance` into an obstacle,
+    /// with the first such obstacle. Touching an edge or sharing a border is fine.
+    std::optional<Overlap> findTriangleInObstacle() const;
 
     int colCount = 1;  ///< Blocks along y.
     int rowCount = 1;  ///< Blocks along x, that is, in one row.

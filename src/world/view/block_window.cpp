@@ -29,6 +29,13 @@ BlockWindow BlockWindow::current() {
     return {isPortrait, isPortrait ? MapCreateMgr::IsPortraitBigAspectRatio() : MapCreateMgr::IsBigAspectRatio()};
 }
 
+std::string_view BlockWindow::screens() const {
+    if (isPortrait) {
+        return isBig ? "a portrait screen at least three times higher than wide" : "a portrait screen";
+    }
+    return isBig ? "a landscape screen over 2.2 times wider than high" : "a landscape screen";
+}
+
 BlockCell BlockWindow::cellOf(int slot, BlockCell core) const {
     const Shape shape = shapeOf(*this);
     const BlockCell within = BlockCell::at(slot, shape.columns);

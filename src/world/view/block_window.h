@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "base/any_object.h"
 
@@ -40,6 +41,9 @@ struct BlockWindow {
     static BlockWindow current();
 
     int slotCount() const { return isBig ? mostSlots : 24; }
+
+    /// The screens that have this window, in words.
+    std::string_view screens() const;
     BlockCell cellOf(int slot, BlockCell core) const;
 
     bool operator==(const BlockWindow&) const = default;

@@ -79,6 +79,16 @@ Handle<Map_multiTexAB3> Map_multiTexAB3::S_Caratade(Handle<Transform> /*parent*/
     return plane;
 }
 
+std::optional<std::string> Map_multiTexAB3::missingShader() {
+    const ShaderFamily family = shadersFor(BlockWindow::current());
+    for (const char letter : family.letters) {
+        if (!ResourceManager::FindCustomShader(family.stem + letter)) {
+            return family.stem + letter;
+        }
+    }
+    return std::nullopt;
+}
+
 void Map_multiTexAB3::S_Init(int rowCount, int colCount, float blockSize) {
     const Vector2 grid = gridOf(rowCount, colCount);
     spanMap(transform(), grid * blockSize);

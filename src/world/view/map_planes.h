@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,9 @@ class Map_multiTexAB3 final : public Component {
 public:
     /// Finds or makes the plane, and gives it new materials. Absent, with nothing made, when a shader is missing.
     static Handle<Map_multiTexAB3> S_Caratade(Handle<Transform> parent);
+
+    /// The first shader of the current screen mode that the game's shader list lacks.
+    static std::optional<std::string> missingShader();
 
     void S_Init(int rowCount, int colCount, float blockSize);
     void S_SetTexture(int coreX, int coreY, std::span<const std::shared_ptr<MapBlock>> blocks);
