@@ -20,9 +20,12 @@ local function showProgress()
     percentText.text = math.floor(bar.fillAmount * 100) .. "%"
 end
 
+local failure -- What the player is told when a run has failed.
+
 -- Starts one run of the updater, waits for it, and says whether it went well.
 local function succeeds(caption, start, ...)
     stateText.text = caption
+    failure = caption .. ": 更新失败 The update failed. 请重试 Please try again."
     start(...)
     repeat
         showProgress()
@@ -42,7 +45,8 @@ local function updateAndStart()
         GameMain.DoStart()
     else
         stateText.text = "更新失败 The update failed"
-        GameMain.showMessage(Updater.updateErrorMessage, "退出 Quit", "重试 Retry")
+        -- The updater's message names files, addresses and digests: it goes to the log, and the player reads plain words.
+        GameMain.showMessage(failure, "退出 Quit", "重试 Retry")
         print("sample: offering a retry: " .. Updater.updateErrorMessage)
     end
 end
