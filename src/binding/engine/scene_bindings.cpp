@@ -100,6 +100,9 @@ void describeObject(Registry& registry) {
         .function<&Object::instanceId>("GetInstanceID")
         .function<&destroy>("Destroy")
         .defaults(0)
+        .note(
+            "At the end of the frame, or of the first frame after the delay, in seconds of game time. Nil is "
+            "ignored.")
         .function<&destroyNow>("DestroyImmediate")
         .function<[](SceneObject& object) { object.keepAcrossScenes(); }>("DontDestroyOnLoad")
         .function<[](Component& component) { component.sceneObject().keepAcrossScenes(); }>("DontDestroyOnLoad")
