@@ -225,7 +225,7 @@ private:
         }
 
         /// Its type is that of its listeners.
-        static Signature signature() {
+        [[gnu::cold]] static Signature signature() {
             using Listener = typename std::remove_cvref_t<decltype(eventOf(nullptr))>::Listener;
             return {.results = {scriptTypeName<Listener>()}};
         }

@@ -236,7 +236,7 @@ std::vector<Row> rowsOf(const ClassDescription& type) {
 
 std::string whatItIs(const ClassDescription& type) {
     if (!type.enumerators.empty()) {
-        return "Enumeration.";
+        return "Enumeration. Each value is an object, compared with `==`; a parameter also takes its number.";
     }
     if (type.isValueType) {
         return "Value type: a plain table. Its other members and its arithmetic are in its embedded Lua module.";
@@ -310,7 +310,8 @@ How to read the types:
 - A class has the members of its bases too, except `New`; they are listed with the base.
 - `T?` may be nil. `[T = v]` may be left out, and is then `v`. `...` stands for any further arguments.
 - `out T` takes a placeholder, and the value comes back as a further result, after the function's own.
-- `T[]` is an array, indexed from 0, with `.Length`; as a parameter it also takes a Lua sequence. `List<T>` and
+- `T[]` is an array, indexed from 0, with `.Length`; as a parameter it also takes a Lua sequence, and `byte[]` also
+  a Lua string. `List<T>` and
   `Map<K, V>` are shared with native code. `function(A): R` takes a Lua function or a native callback.
   `Listeners(A)` is a listener list whose listeners take `A`.
 - `class` is a class table or a class name. `integer` and `number` are Lua numbers; `int64` is a 64-bit integer.
@@ -326,6 +327,7 @@ std::vector<const ClassDescription*> unnamedClasses() {
         &classOf<AnyObject>,
         &classOf<Enumerator>,
         &classOf<EventField>,
+        &classOf<EventChange>,
         &classOf<Boxed<Routine>>,
         &classOf<Boxed<RoutineHandle>>,
         &sharedClassOf<Array<Any>>(),

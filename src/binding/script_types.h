@@ -3,7 +3,8 @@
 #include "binding/convert_shared.h"
 
 // `ScriptType<T>::name()` names the type of a value as scripts see it, for the reference of the script interface.
-// It runs only when that page is made, after every description, so the names of described classes are known.
+// It runs only when that page is made, after every description, so the names of described classes are known. What
+// only the page calls is marked cold, so that it lies apart from the thunks that calls run through.
 
 namespace hollin {
 
@@ -24,7 +25,7 @@ struct ScriptType {
 };
 
 template <class T>
-std::string scriptTypeName() {
+[[gnu::cold]] std::string scriptTypeName() {
     return ScriptType<std::remove_cvref_t<T>>::name();
 }
 
@@ -122,6 +123,13 @@ struct ScriptType<std::shared_ptr<T>> : ScriptType<T*> {};
 template <class T>
 struct ScriptType<std::vector<T>> {
     static std::string name() { return scriptTypeName<T>() + "[]"; }
+};
+
+/// Bytes are also taken from a Lua string.
+template <class T>
+requires std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int8_t>
+struct ScriptType<std::vector<T>> {
+    static std::string name() { return "byte[]"; }
 };
 
 template <class T>

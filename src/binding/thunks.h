@@ -184,7 +184,7 @@ struct SignatureOf<Self, Thunk<function, Indexes, First, Rest...>> {
     static constexpr bool takesObject =
         ObjectClass<Self> && std::is_lvalue_reference_v<First> && std::is_same_v<std::remove_cvref_t<First>, Self>;
 
-    static Signature describe() {
+    [[gnu::cold]] static Signature describe() {
         using Result = decltype(callAny<function>(std::declval<First>(), std::declval<Rest>()...));
         Signature signature{.takesObject = takesObject};
         if constexpr (!takesObject) {
@@ -213,7 +213,7 @@ private:
 
 template <class Self, auto function, class Indexes>
 struct SignatureOf<Self, Thunk<function, Indexes>> {
-    static Signature describe() {
+    [[gnu::cold]] static Signature describe() {
         Signature signature;
         ResultNames<std::remove_cvref_t<decltype(callAny<function>())>>::add(signature.results);
         return signature;

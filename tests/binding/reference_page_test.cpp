@@ -119,8 +119,10 @@ TEST(ReferencePage, SaysWhatAClassIsAndWhatTemplatesSet) {
           "Templates set: `x` (`number`).", "", "| Member | Kind | Type or parameters | Note |", "|---|---|---|---|",
           "| `x` | field | `number` |  |", "| `gear` | property | `Test.Gear` |  |"}},
         {classOf<Gear>,
-         {"### `Test.Gear`", "", "Enumeration.", "", "| Member | Kind | Type or parameters | Note |",
-          "|---|---|---|---|", "| `Low` | enum value | `= 0` |  |", "| `High` | enum value | `= 4` |  |"}},
+         {"### `Test.Gear`", "",
+          "Enumeration. Each value is an object, compared with `==`; a parameter also takes its number.", "",
+          "| Member | Kind | Type or parameters | Note |", "|---|---|---|---|", "| `Low` | enum value | `= 0` |  |",
+          "| `High` | enum value | `= 4` |  |"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines = split(classSection(c.type), "\n");
