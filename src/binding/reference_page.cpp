@@ -1,6 +1,7 @@
 #include "binding/reference_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "base/format.h"
