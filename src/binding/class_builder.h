@@ -54,9 +54,10 @@ public:
         if constexpr (isDataMember<getter>) {
             return stored<&VariableAccess<T, getter>::get, &VariableAccess<T, getter>::set>(name);
         } else {
+            using Access = Accessors<getter, setter>;
             type_.fields.push_back(
-                {std::string(name), &Accessors<getter, setter>::load, &Accessors<getter, setter>::copy});
-            return *this;
+                {std::string(name), &Access::load, &Access::copy, &scriptTypeName<typename Access::Value>});
+            return named(name);
         }
     }
 
@@ -72,9 +73,10 @@ public:
                 return property<&Access::get>(name);
             }
         } else if constexpr (!ObjectClass<T>) {
+            using Access = Accessors<getter, setter>;
             type_.recordFields.push_back(
-                {std::string(name), &Accessors<getter, setter>::push, &Accessors<getter, setter>::read});
-            return *this;
+                {std::string(name), &Access::push, &Access::read, &scriptTypeName<typename Access::Value>});
+            return named(name);
         } else {
             return add<getter>(Role::Getter, name).template add<setter>(Role::Setter, name);
         }
@@ -103,7 +105,7 @@ public:
 
     ClassBuilder& constant(std::string_view name, Any value) {
         type_.constants.emplace_back(name, std::move(value));
-        return *this;
+        return named(name);
     }
 
     /// An `Event` member, static or not, that scripts change with `e = e + fn` and `e = e - fn`.
@@ -112,9 +114,11 @@ public:
         using Access = EventAccess<variable>;
         Access::name = {type_.name, std::string(name)};
         constexpr bool isStatic = isStaticVariable<variable>;
-        type_.add(isStatic ? Role::StaticGetter : Role::Getter, name, {&Access::read, {}, true});
+        type_.add(isStatic ? Role::StaticGetter : Role::Getter, name, {&Access::read, {}, true}).signature =
+            &Access::signature;
         type_.add(isStatic ? Role::StaticSetter : Role::Setter, name, {&Access::write, {}, true});
-        return *this;
+        type_.callable(isStatic ? Role::StaticGetter : Role::Getter, name).isEvent = true;
+        return named(name);
     }
 
     /// Called with ":" when it takes the object and with "." when it does not. Repeat the name for overloads.
@@ -126,7 +130,7 @@ public:
     /// A function that works on the Lua stack itself and gives the number of its results.
     ClassBuilder& rawFunction(std::string_view name, int (*body)(lua_State*)) {
         type_.add(Role::Function, name, {body, {}, true});
-        return *this;
+        return named(name);
     }
 
     /// `Class.New(...)`.
@@ -152,6 +156,13 @@ public:
     template <auto body>
     ClassBuilder& operation(std::string_view metamethod) {
         return add<body>(Role::Operator, metamethod);
+    }
+
+    /// A short line for the reference page, on the member just described, or before any on the class itself.
+    /// Write one where the name leaves the meaning open: units, status codes, the arguments of callbacks.
+    ClassBuilder& note(std::string_view text) {
+        type_.notes.emplace_back(lastName_, text);
+        return *this;
     }
 
     /// A component that is added before this one to an object that lacks it.
@@ -212,6 +223,12 @@ private:
             applyEventChange(lua, lua_gettop(lua), eventOf(lua), name);
             return 0;
         }
+
+        /// Its type is that of its listeners.
+        [[gnu::cold]] static Signature signature() {
+            using Listener = typename std::remove_cvref_t<decltype(eventOf(nullptr))>::Listener;
+            return {.results = {scriptTypeName<Listener>()}};
+        }
     };
 
     template <class... Parameters>
@@ -239,11 +256,17 @@ private:
         if constexpr (!std::is_null_pointer_v<decltype(body)>) {
             lastAdded_ = &type_.add(role, name, overloadOf<T, body>());
         }
+        return named(name);
+    }
+
+    ClassBuilder& named(std::string_view name) {
+        lastName_ = name;
         return *this;
     }
 
     ClassDescription& type_ = classOf<T>;
     Overload* lastAdded_ = nullptr;
+    std::string lastName_;
 };
 
 /// Describes a class of objects without giving scripts its name.

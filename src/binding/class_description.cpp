@@ -7,14 +7,18 @@
 
 namespace hollin {
 
-Overload& ClassDescription::add(Callable::Role role, std::string_view memberName, Overload overload) {
-    auto callable = std::find_if(callables.begin(), callables.end(),
-                                 [&](const Callable& each) { return each.role == role && each.name == memberName; });
-    if (callable == callables.end()) {
-        callables.push_back({role, std::string(memberName), concat(name, ".", memberName)});
-        callable = callables.end() - 1;
+Callable& ClassDescription::callable(Callable::Role role, std::string_view memberName) {
+    const auto found = std::find_if(callables.begin(), callables.end(),
+                                    [&](const Callable& each) { return each.role == role && each.name == memberName; });
+    if (found != callables.end()) {
+        return *found;
     }
-    return callable->overloads.emplace_back(std::move(overload));
+    callables.push_back({role, std::string(memberName), concat(name, ".", memberName)});
+    return callables.back();
+}
+
+Overload& ClassDescription::add(Callable::Role role, std::string_view memberName, Overload overload) {
+    return callable(role, memberName).overloads.emplace_back(std::move(overload));
 }
 
 std::vector<const ClassDescription*>& namedClasses() {

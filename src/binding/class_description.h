@@ -14,6 +14,13 @@ namespace hollin {
 /// How well a script value fits a parameter. The overload with the highest sum is called, the first on a tie.
 enum class Fit { None, Convertible, Derived, Exact };
 
+/// An overload as the reference of the script interface shows it. Only that page asks for one; no call does.
+struct Signature {
+    bool takesObject = false;             ///< A method: its object comes first, and is not among the parameters.
+    std::vector<std::string> parameters;  ///< Type names in a script's terms; "out T" for an output.
+    std::vector<std::string> results;     ///< The function's own, then the outputs.
+};
+
 struct Overload {
     int (*invoke)(lua_State*);
     std::vector<Fit (*)(lua_State*, int index)> parameters;
@@ -22,6 +29,8 @@ struct Overload {
 
     /// The Lua function for a callable that has no other overload.
     int (*enter)(lua_State*) = nullptr;
+
+    Signature (*signature)() = nullptr;
 };
 
 /// One name under which scripts reach native code. An object is the first argument of its methods and accessors.
@@ -32,6 +41,7 @@ struct Callable {
     std::string name;
     std::string qualifiedName;
     std::vector<Overload> overloads;
+    bool isEvent = false;  ///< Changed only with `e = e + fn` and `e = e - fn`.
 };
 
 /// A member of a record, which scripts see as a field of a plain table.
@@ -39,6 +49,7 @@ struct RecordField {
     std::string name;
     void (*push)(lua_State*, void* record);
     void (*read)(lua_State*, int index, void* record);
+    std::string (*typeName)() = nullptr;
 };
 
 /// All that is known of a class, a record or an enumeration: the engine's part, and what scripts see.
@@ -53,6 +64,10 @@ struct ClassDescription : TypeInfo {
     /// Set for objects that scripts get as a Lua value of their own instead of as userdata.
     void (*pushAsValue)(lua_State*, AnyObject& object) = nullptr;
 
+    /// Short lines for the reference page, on the member of that name, or on the class itself under "".
+    std::vector<std::pair<std::string, std::string>> notes;
+
+    Callable& callable(Callable::Role role, std::string_view memberName);
     Overload& add(Callable::Role role, std::string_view memberName, Overload overload);
 };
 

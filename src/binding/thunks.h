@@ -3,8 +3,8 @@
 #include <tuple>
 #include <utility>
 
-#include "binding/convert_shared.h"
 #include "binding/dispatch.h"
+#include "binding/script_types.h"
 
 // Makes a Lua function from a native one at compile time, so that a call boxes nothing and looks nothing up.
 
@@ -160,12 +160,79 @@ ThunkOf<function, Self&, Parameters...> selectThunk(Result (Class::*)(Parameters
 template <class Self, auto function, class Result, class Class, class... Parameters>
 ThunkOf<function, Self&, Parameters...> selectThunk(Result (Class::*)(Parameters...) const);
 
+/// The names of a function's own results: none, one, or those of a tuple.
+template <class Result>
+struct ResultNames {
+    static void add(std::vector<std::string>& names) {
+        if constexpr (!std::is_void_v<Result>) {
+            names.push_back(scriptTypeName<Result>());
+        }
+    }
+};
+
+template <class... Results>
+struct ResultNames<std::tuple<Results...>> {
+    static void add(std::vector<std::string>& names) { (names.push_back(scriptTypeName<Results>()), ...); }
+};
+
+/// What the reference shows of a thunk's function, seen from the class `Self`.
+template <class Self, class Thunk>
+struct SignatureOf;
+
+template <class Self, auto function, class Indexes, class First, class... Rest>
+struct SignatureOf<Self, Thunk<function, Indexes, First, Rest...>> {
+    static constexpr bool takesObject =
+        ObjectClass<Self> && std::is_lvalue_reference_v<First> && std::is_same_v<std::remove_cvref_t<First>, Self>;
+
+    [[gnu::cold]] static Signature describe() {
+        using Result = decltype(callAny<function>(std::declval<First>(), std::declval<Rest>()...));
+        Signature signature{.takesObject = takesObject};
+        if constexpr (!takesObject) {
+            addParameter<First>(signature);
+        }
+        (addParameter<Rest>(signature), ...);
+        ResultNames<std::remove_cvref_t<Result>>::add(signature.results);
+        addOutput<First>(signature);
+        (addOutput<Rest>(signature), ...);
+        return signature;
+    }
+
+private:
+    template <class P>
+    static void addParameter(Signature& signature) {
+        signature.parameters.push_back((Parameter<P>::isOutput ? "out " : "") + scriptTypeName<P>());
+    }
+
+    template <class P>
+    static void addOutput(Signature& signature) {
+        if constexpr (Parameter<P>::isOutput) {
+            signature.results.push_back(scriptTypeName<P>());
+        }
+    }
+};
+
+template <class Self, auto function, class Indexes>
+struct SignatureOf<Self, Thunk<function, Indexes>> {
+    [[gnu::cold]] static Signature describe() {
+        Signature signature;
+        ResultNames<std::remove_cvref_t<decltype(callAny<function>())>>::add(signature.results);
+        return signature;
+    }
+};
+
+template <class Self, class Thunk>
+Overload describeThunk() {
+    Overload overload = Thunk::describe();
+    overload.signature = &SignatureOf<Self, Thunk>::describe;
+    return overload;
+}
+
 template <class Self, auto function>
 Overload overloadOf() {
     if constexpr (std::is_class_v<decltype(function)>) {
-        return decltype(selectThunk<Self, function>(+function))::describe();
+        return describeThunk<Self, decltype(selectThunk<Self, function>(+function))>();
     } else {
-        return decltype(selectThunk<Self, function>(function))::describe();
+        return describeThunk<Self, decltype(selectThunk<Self, function>(function))>();
     }
 }
 

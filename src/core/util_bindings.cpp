@@ -77,6 +77,7 @@ void describeStorage(ClassBuilder<Util> type) {
         .function<&Util::GetRelativePath>("GetRelativePath")
         .function<&Util::filterIP>("filterIP")
         .function<&Util::GetTime>("GetTime")
+        .note("Unix time in milliseconds.")
         .function<&Util::LocalTimeInMillis>("LocalTimeInMillis")
         .function<&Util::Vibrate>("Vibrate")
         .function<&Util::NetAvailable>("NetAvailable")

@@ -57,6 +57,9 @@ struct Convert<FormatValues> {
     static FormatValues get(lua_State* lua, int index) { return {Convert<Array<Any>>::get(lua, index)}; }
 };
 
+template <>
+struct ScriptType<FormatValues> : ScriptType<Array<Any>> {};
+
 namespace {
 
 void describeValueHolders(Registry& registry) {

@@ -102,7 +102,9 @@ void describeConnection(Registry& registry) {
         .constant("EVENT_CONNECT_FAILED", UAConnection::EVENT_CONNECT_FAILED)
         .constant("EVENT_DISCONNECTED", UAConnection::EVENT_DISCONNECTED)
         .constant("EVENT_RECONNECTED_SUCC", UAConnection::EVENT_RECONNECTED_SUCC)
+        .note("Reserved: `getNextEvent` never gives it.")
         .constant("EVENT_RECONNECTED_EXPIRED", UAConnection::EVENT_RECONNECTED_EXPIRED)
+        .note("Reserved: `getNextEvent` never gives it.")
         .staticProperty<&UAConnection::s_lastConn, &UAConnection::setLastConn>("s_lastConn")
         .property<&usesEncryption, &setUseEncryption>("useEncryption")
         .property<&UAConnection::id>("id")
@@ -111,6 +113,9 @@ void describeConnection(Registry& registry) {
         .function<overload<>(&UAConnection::disconnect)>("disconnect")
         .function<&UAConnection::getNextPacket>("getNextPacket")
         .function<&UAConnection::getNextEvent>("getNextEvent")
+        .note(
+            "The oldest event not taken yet, or 0 when there is none: 1 connected, 2 the connection failed, 3 "
+            "disconnected.")
         .function<&UAConnection::sendRequest>("sendRequest")
         .function<&UAConnection::addSegment>("addSegment");
 }

@@ -29,6 +29,9 @@ void describeResourceManager(Registry& registry) {
         .defaults(false, false)
         .function<&Manager::LoadAsync>("LoadAsync")
         .defaults(false)
+        .note(
+            "The callback gets the asset, or nil. The first truth value keeps it in the cache; the second also lets "
+            "`RemovePrefabCache2` drop it.")
         .function<&Manager::getSprite>("getSprite")
         .function<&Manager::getResSprite>("getResSprite")
         .function<overload<const std::string&>(&Manager::getPrefab)>("getPrefab")
@@ -52,7 +55,14 @@ void describeResourceManager(Registry& registry) {
         .function<&Manager::LoadLuaFileContent>("LoadLuaFileContent")
         .function<&Manager::GetPlatFilePath>("GetPlatFilePath")
         .function<&Manager::loadAudioClip>("loadAudioClip")
+        .note(
+            "The clip when it is at hand. Otherwise nil, and the clip is fetched: the callback then gets (\"\", "
+            "clip), or the error's text alone when the download fails. A call while that clip is on its way starts "
+            "nothing.")
         .function<&Manager::getAudioClip>("getAudioClip")
+        .note(
+            "The clip when it is at hand. Otherwise nil, and a file that exists is read: the callback then gets "
+            "(\"\", clip), or the error's text alone when reading fails.")
         .function<&Manager::WebRequestAudioClip>("WebRequestAudioClip")
         .function<&Manager::RequestImage>("RequestImage")
         .function<&Manager::DestroyAllRequestImage>("DestroyAllRequestImage")

@@ -8,6 +8,9 @@ void describeUpdaters(Registry& registry) {
     using Updator = AssetBundleUpdator;
     registry.statics<Updator>("AssetBundleUpdator")
         .staticProperty<&Updator::updateStatus>("updateStatus")
+        .note(
+            "-1 before any run, 0 during one, 1 after success, -2 after a failure, -3 after a wrong MD5. The "
+            "map-data update alone leaves 100 after a new pack and -1 after a failure.")
         .staticProperty<&Updator::updateErrorMessage>("updateErrorMessage")
         .staticProperty<&Updator::downloadURL>("downloadURL")
         .staticProperty<&Updator::altDownloadURL>("altDownloadURL")
@@ -17,6 +20,7 @@ void describeUpdaters(Registry& registry) {
         .staticProperty<&Updator::optUrl_1>("optUrl_1")
         .staticProperty<&Updator::optUrl_2>("optUrl_2")
         .function<&Updator::CheckUpdateAsync>("CheckUpdateAsync")
+        .note("The callback gets no arguments. Without one, the end of the check is reported as the event -211.")
         .function<&Updator::CheckUpdateAsync2>("CheckUpdateAsync2")
         .function<&Updator::getUpdateCount>("getUpdateCount")
         .function<&Updator::getUpdateTotalSize>("getUpdateTotalSize")
@@ -35,9 +39,14 @@ void describeUpdaters(Registry& registry) {
         .function<&Updator::handleOptionalsData>("handleOptionalsData");
     registry.statics<OptResUpdator>("OptResUpdator")
         .staticProperty<&OptResUpdator::updateStatus>("updateStatus")
+        .note(
+            "10 once the list is registered, 20 while downloading, 100 when done. A failure is negative: -1 not "
+            "written (also before the first batch), -2 wrong MD5, -3 not downloaded, -4 no list, -5 record not "
+            "saved.")
         .staticProperty<&OptResUpdator::errorMsg>("errorMsg")
         .staticProperty<&OptResUpdator::sumSize>("sumSize")
         .staticProperty<&OptResUpdator::downloadSize>("downloadSize")
+        .note("The bytes fetched in this batch so far; `sumSize` adds up the sizes that the batch was given.")
         .function<&OptResUpdator::DoDownload>("DoDownload")
         .function<overload<>(&OptResUpdator::DoDownload2)>("DoDownload2")
         .function<overload<std::string, std::optional<std::string>, std::optional<std::string>>(

@@ -28,4 +28,11 @@ struct Convert<TransformArgument> {
     }
 };
 
+template <>
+struct ScriptType<TransformArgument> {
+    static std::string name() {
+        return "(" + scriptTypeName<Transform>() + " or " + scriptTypeName<SceneObject>() + ")?";
+    }
+};
+
 }  // namespace hollin

@@ -35,6 +35,12 @@ struct Convert<Placeholder> {
     static Placeholder get(lua_State*, int) { return {}; }
 };
 
+/// Its value is ignored: the result comes back in its place.
+template <>
+struct ScriptType<Placeholder> {
+    static std::string name() { return "placeholder"; }
+};
+
 void describeHelperValues(ClassBuilder<LuaHelper> type) {
     type.function<&write<&LuaHelper::SetPos, float, float, float>>("SetPos")
         .function<&write<&LuaHelper::SetLocalEulerAngles, float, float, float>>("SetLocalEulerAngles")

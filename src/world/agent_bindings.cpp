@@ -42,11 +42,16 @@ void describeMovement(ClassBuilder<Agent>& agent) {
         .property<&Agent::currentSpeed>("currentSpeed")
         .function<&Agent::SetDestination>("SetDestination")
         .defaults(nullptr, 0, false)
+        .note(
+            "True when the agent is on its way or already there. The callback gets true on arrival and false when "
+            "no way is found. The integer counts the tries already spent, out of three; `true` after it steers "
+            "towards the goal instead of searching a path.")
         .function<&Agent::Stop>("Stop")
         .function<&Agent::GetActivePath>("GetActivePath")
         .function<&Agent::PointIsValid>("PointIsValid")
         .function<&Agent::isInWall>("isInWall")
-        .function<&Agent::SetPlayerAngle>("SetPlayerAngle");
+        .function<&Agent::SetPlayerAngle>("SetPlayerAngle")
+        .note("The angle in degrees between straight up and the way to the target; positive towards +x.");
 }
 
 void describeEvents(ClassBuilder<Agent>& agent) {
@@ -68,6 +73,7 @@ void describeAvoidance(ClassBuilder<Agent>& agent) {
         .function<&Agent::RemoveOpenGAgent>("RemoveOpenGAgent")
         .function<&Agent::HaveGAgent>("HaveGAgent")
         .function<&Agent::GetInfluencedAgent>("GetInfluencedAgent")
+        .note("The type itself when it is open, and otherwise -1.")
         .function<&Agent::AddGAgent>("AddGAgent")
         .function<&Agent::AddGAgentWithFactor>("AddGAgentWithFactor")
         .function<&Agent::RemoveGAgent>("RemoveGAgent")

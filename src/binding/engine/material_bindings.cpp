@@ -15,6 +15,11 @@ struct Convert<PropertyId> {
     }
 };
 
+template <>
+struct ScriptType<PropertyId> {
+    static std::string name() { return "string or integer"; }
+};
+
 namespace {
 
 void describeMaterial(Registry& registry) {

@@ -61,6 +61,7 @@ void describeVideo(Registry& registry) {
         .event<&VideoPlayer::prepareCompleted>("prepareCompleted")
         .event<&VideoPlayer::loopPointReached>("loopPointReached")
         .event<&VideoPlayer::errorReceived>("errorReceived")
+        .note("Its listeners get the player and the error's message.")
         .function<&VideoPlayer::prepare>("Prepare")
         .function<&VideoPlayer::play>("Play")
         .function<&VideoPlayer::pause>("Pause")

@@ -45,6 +45,7 @@ struct Queries {
     static bool compareTag(T& self, std::string_view other) { return tag(self) == other; }
 
     static void describe() {
+        constexpr const char* inactive = "With true, inactive objects are searched too.";
         ClassBuilder<T> type;
         type.template property<&sceneObject>("sceneObject");
         type.template property<&sceneObject>("gameObject");
@@ -52,11 +53,11 @@ struct Queries {
         type.template property<&tag, &setTag>("tag");
         type.template function<&compareTag>("CompareTag");
         type.template function<&first<Scope::Self>>("GetComponent").defaults(true);
-        type.template function<&first<Scope::Descendants>>("GetComponentInChildren").defaults(false);
-        type.template function<&first<Scope::Ancestors>>("GetComponentInParent").defaults(false);
+        type.template function<&first<Scope::Descendants>>("GetComponentInChildren").defaults(false).note(inactive);
+        type.template function<&first<Scope::Ancestors>>("GetComponentInParent").defaults(false).note(inactive);
         type.template function<&every<Scope::Self>>("GetComponents").defaults(true);
-        type.template function<&every<Scope::Descendants>>("GetComponentsInChildren").defaults(false);
-        type.template function<&every<Scope::Ancestors>>("GetComponentsInParent").defaults(false);
+        type.template function<&every<Scope::Descendants>>("GetComponentsInChildren").defaults(false).note(inactive);
+        type.template function<&every<Scope::Ancestors>>("GetComponentsInParent").defaults(false).note(inactive);
     }
 };
 
@@ -100,6 +101,9 @@ void describeObject(Registry& registry) {
         .function<&Object::instanceId>("GetInstanceID")
         .function<&destroy>("Destroy")
         .defaults(0)
+        .note(
+            "At the end of the frame, or of the first frame after the delay, in seconds of game time. Nil is "
+            "ignored.")
         .function<&destroyNow>("DestroyImmediate")
         .function<[](SceneObject& object) { object.keepAcrossScenes(); }>("DontDestroyOnLoad")
         .function<[](Component& component) { component.sceneObject().keepAcrossScenes(); }>("DontDestroyOnLoad")

@@ -19,6 +19,7 @@ struct AuthoredField {
     std::string name;
     void (*load)(void* owner, const AuthoredValue& value);
     void (*copy)(void* to, void* from, const CloneMap& clones);
+    std::string (*typeName)() = nullptr;  ///< As scripts name its type, for the reference of their interface.
 };
 
 /// What the engine knows of a class, a record or an enumeration at run time. The class descriptions fill it in.

@@ -1,0 +1,382 @@
+#include "binding/reference_page.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "binding/registry.h"
+
+namespace hollin {
+namespace {
+
+using Role = Callable::Role;
+
+struct Row {
+    std::string member;
+    std::string kind;
+    std::string type;
+    std::string note;
+};
+
+std::string code(std::string_view text) {
+    return concat("`", text, "`");
+}
+
+/// A table cell holds no line break, and a "|" in it must be escaped, in code spans too.
+std::string cell(std::string_view text) {
+    return replaceAll(replaceAll(text, "|", "\\|"), "\n", " ");
+}
+
+/// The anchor that a Markdown renderer gives a heading: lower case, without punctuation other than "-" and "_".
+std::string anchorOf(std::string_view heading) {
+    std::string anchor;
+    for (const char c : heading) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::isalnum(byte) || c == '-' || c == '_') {
+            anchor += static_cast<char>(byte < 0x80 ? std::tolower(byte) : byte);
+        } else if (c == ' ') {
+            anchor += '-';
+        }
+    }
+    return anchor;
+}
+
+bool isNamed(const TypeInfo& type) {
+    return std::ranges::count(namedClasses(), &type) > 0;
+}
+
+const ClassDescription* namedClass(std::string_view name) {
+    const auto found = std::ranges::find(namedClasses(), name, &ClassDescription::name);
+    return found == namedClasses().end() ? nullptr : *found;
+}
+
+std::string linkTo(const TypeInfo& type) {
+    return isNamed(type) ? concat("[", code(type.name), "](#", anchorOf(type.name), ")") : code(type.name);
+}
+
+std::string noteOf(const ClassDescription& type, std::string_view member) {
+    std::vector<std::string> lines;
+    for (const auto& [name, text] : type.notes) {
+        if (name == member) {
+            lines.push_back(text);
+        }
+    }
+    return join(lines, " ");
+}
+
+bool isAuthored(const ClassDescription& type, std::string_view name) {
+    return std::ranges::any_of(type.fields, [&](const AuthoredField& field) { return field.name == name; });
+}
+
+const Callable* findCallable(const ClassDescription& type, Role role, std::string_view name) {
+    const auto found = std::ranges::find_if(
+        type.callables, [&](const Callable& callable) { return callable.role == role && callable.name == name; });
+    return found == type.callables.end() ? nullptr : &*found;
+}
+
+std::string floatsText(std::string_view type, std::initializer_list<float> components) {
+    std::vector<std::string> texts;
+    for (const float component : components) {
+        texts.push_back(toText(component));
+    }
+    return concat(type, "(", join(texts, ", "), ")");
+}
+
+std::string objectLiteral(const AnyObject& object) {
+    const Any value(const_cast<AnyObject*>(&object));
+    if (const auto* v = value.unboxed<Vector2>()) {
+        return floatsText("Vector2", {v->x, v->y});
+    }
+    if (const auto* v = value.unboxed<Vector3>()) {
+        return floatsText("Vector3", {v->x, v->y, v->z});
+    }
+    if (const auto* v = value.unboxed<Vector4>()) {
+        return floatsText("Vector4", {v->x, v->y, v->z, v->w});
+    }
+    if (const auto* q = value.unboxed<Quaternion>()) {
+        return floatsText("Quaternion", {q->x, q->y, q->z, q->w});
+    }
+    if (const auto* c = value.unboxed<Color>()) {
+        return floatsText("Color", {c->r, c->g, c->b, c->a});
+    }
+    return std::string(typeNameOf(object));
+}
+
+/// A value as a script would write it. An enumerator is kept as its number, and named here by its parameter's type.
+std::string literalOf(const Any& value, std::string_view typeName) {
+    if (value.isAbsent()) {
+        return "nil";
+    }
+    if (const bool* truth = value.getIf<bool>()) {
+        return *truth ? "true" : "false";
+    }
+    if (const std::string* text = value.getIf<std::string>()) {
+        return concat("\"", *text, "\"");
+    }
+    if (const AnyObject* object = value.object()) {
+        return objectLiteral(*object);
+    }
+    const ClassDescription* type = namedClass(typeName);
+    const int* number = value.getIf<int>();
+    if (type && number) {
+        for (const auto& [name, enumeratorValue] : type->enumerators) {
+            if (enumeratorValue == *number) {
+                return concat(type->name, ".", name);
+            }
+        }
+    }
+    return value.text();
+}
+
+std::string resultsOf(const Signature& signature) {
+    return signature.results.empty() ? "" : concat(": ", join(signature.results, ", "));
+}
+
+/// "(integer, [string = \"a\"]): boolean". A parameter in brackets may be left out, and then has that value.
+std::string overloadText(const Overload& overload) {
+    if (!overload.signature) {
+        return "(...): ...";
+    }
+    const Signature signature = overload.signature();
+    const std::size_t count = signature.parameters.size();
+    const std::size_t fixed = count - (overload.takesMore && count > 0 ? 1 : 0);
+    const std::size_t firstDefault = fixed - std::min(fixed, overload.defaults.size());
+    std::vector<std::string> parameters;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& type = signature.parameters[i];
+        const bool hasDefault = i >= firstDefault && i < fixed;
+        parameters.push_back(
+            hasDefault ? concat("[", type, " = ", literalOf(overload.defaults[i - firstDefault], type), "]") : type);
+    }
+    return concat("(", join(parameters, ", "), ")", resultsOf(signature));
+}
+
+bool takesObject(const Overload& overload) {
+    return overload.signature && overload.signature().takesObject;
+}
+
+/// The type of an accessor: what its getter gives, or what its setter takes.
+std::string accessedType(const Callable& callable) {
+    const Overload& overload = callable.overloads.front();
+    if (!overload.signature) {
+        return "any";
+    }
+    const Signature signature = overload.signature();
+    if (!signature.results.empty()) {
+        return signature.results.front();
+    }
+    return signature.parameters.empty() ? "any" : signature.parameters.back();
+}
+
+Row accessorRow(const ClassDescription& type, const Callable& getter) {
+    const bool isStatic = getter.role == Role::StaticGetter;
+    const Role setterRole = isStatic ? Role::StaticSetter : Role::Setter;
+    std::string kind;
+    if (getter.isEvent) {
+        kind = isStatic ? "static event" : "event";
+    } else {
+        kind = isStatic ? "static property" : isAuthored(type, getter.name) ? "field" : "property";
+        kind += findCallable(type, setterRole, getter.name) ? "" : ", read-only";
+    }
+    return {getter.name, kind, code(accessedType(getter)), noteOf(type, getter.name)};
+}
+
+Row functionRow(const ClassDescription& type, const Callable& function) {
+    const auto methods = std::ranges::count_if(function.overloads, takesObject);
+    const bool mixed = methods > 0 && methods < std::ssize(function.overloads);
+    std::vector<std::string> overloads;
+    for (const Overload& overload : function.overloads) {
+        overloads.push_back(concat(mixed && !takesObject(overload) ? "static " : "", code(overloadText(overload))));
+    }
+    const std::string kind = function.role == Role::Operator ? "operator"
+                             : mixed                         ? "method or static"
+                             : methods > 0                   ? "method"
+                                                             : "static";
+    return {function.name, kind, join(overloads, "<br>"), noteOf(type, function.name)};
+}
+
+std::vector<Row> rowsOf(const ClassDescription& type) {
+    std::vector<Row> rows;
+    for (const RecordField& field : type.recordFields) {
+        const std::string kind = isAuthored(type, field.name) ? "field" : "property";
+        rows.push_back({field.name, kind, code(field.typeName ? field.typeName() : "any"), noteOf(type, field.name)});
+    }
+    for (const Callable& callable : type.callables) {
+        switch (callable.role) {
+            case Role::Getter:
+            case Role::StaticGetter:
+                rows.push_back(accessorRow(type, callable));
+                break;
+            case Role::Setter:
+            case Role::StaticSetter:
+                if (!findCallable(type, callable.role == Role::Setter ? Role::Getter : Role::StaticGetter,
+                                  callable.name)) {
+                    const bool isStatic = callable.role == Role::StaticSetter;
+                    rows.push_back({callable.name, isStatic ? "static property, write-only" : "property, write-only",
+                                    code(accessedType(callable)), noteOf(type, callable.name)});
+                }
+                break;
+            case Role::Function:
+            case Role::Operator:
+                rows.push_back(functionRow(type, callable));
+                break;
+        }
+    }
+    if (type.enumerators.empty()) {
+        for (const auto& [name, value] : type.constants) {
+            rows.push_back({name, "constant", code(concat("= ", literalOf(value, ""))), noteOf(type, name)});
+        }
+    }
+    for (const auto& [name, value] : type.enumerators) {
+        rows.push_back({name, "enum value", code(concat("= ", toText(value))), noteOf(type, name)});
+    }
+    return rows;
+}
+
+std::string whatItIs(const ClassDescription& type) {
+    if (!type.enumerators.empty()) {
+        return "Enumeration. Each value is an object, compared with `==`; a parameter also takes its number.";
+    }
+    if (type.isValueType) {
+        return "Value type: a plain table. Its other members and its arithmetic are in its embedded Lua module.";
+    }
+    if (type.pushAsValue) {
+        return "Record: a plain table to scripts, and a JSON object in templates.";
+    }
+    if (!type.isInstance) {
+        return "Static members only.";
+    }
+    const bool isComponent = type.derivesFrom(classOf<Component>);
+    const std::string what = !isComponent ? "Class" : type.create ? "Component" : "Abstract component";
+    return type.base ? concat(what, ", based on ", linkTo(*type.base), ".") : concat(what, ".");
+}
+
+std::string templateLine(const ClassDescription& type) {
+    std::vector<std::string> fields;
+    for (const AuthoredField& field : type.fields) {
+        fields.push_back(field.typeName ? concat(code(field.name), " (", code(field.typeName()), ")")
+                                        : code(field.name));
+    }
+    return fields.empty() ? "" : concat("Templates set: ", join(fields, ", "), ".\n\n");
+}
+
+std::string needsLine(const ClassDescription& type) {
+    std::vector<std::string> needed;
+    for (const TypeInfo* component : type.neededComponents) {
+        needed.push_back(linkTo(*component));
+    }
+    return needed.empty() ? ""
+                          : concat("Needs ", join(needed, ", "), ", which is added first where it is missing.\n\n");
+}
+
+std::string tableOf(const std::vector<Row>& rows) {
+    if (rows.empty()) {
+        return "No members of its own.\n\n";
+    }
+    std::string table = "| Member | Kind | Type or parameters | Note |\n|---|---|---|---|\n";
+    for (const Row& row : rows) {
+        table +=
+            concat("| ", cell(code(row.member)), " | ", row.kind, " | ", cell(row.type), " | ", cell(row.note), " |\n");
+    }
+    return table + "\n";
+}
+
+/// A class within a class shows among the classes of the outer one's namespace.
+std::string namespaceOf(std::string_view name) {
+    std::string_view space = name;
+    do {
+        const std::size_t dot = space.rfind('.');
+        space = dot == std::string_view::npos ? "" : space.substr(0, dot);
+    } while (!space.empty() && namedClass(space));
+    return std::string(space);
+}
+
+std::string headingOf(const std::string& space) {
+    return space.empty() ? "Globals" : concat("Namespace ", code(space));
+}
+
+const char* const introduction = R"(# Script interface reference
+
+Every class that a script can reach, with its members, as the client describes them to its scripts, its templates
+and its cloning. `hollin-reference` makes this page from those descriptions; do not edit it by hand.
+
+How to read the types:
+
+- A **method** takes its object first: `object:Method(...)`, or `Class.Method(object, ...)`; the object is not
+  among the parameters shown. A **static** is called with `.` on the class table. A **field** is a property that
+  templates set as well. An **event** serves only in `e = e + fn` and `e = e - fn`; its type is that of its
+  listeners.
+- A class has the members of its bases too, except `New`; they are listed with the base.
+- `T?` may be nil. `[T = v]` may be left out, and is then `v`. `...` stands for any further arguments.
+- `out T` takes a placeholder, and the value comes back as a further result, after the function's own.
+- `T[]` is an array, indexed from 0, with `.Length`; as a parameter it also takes a Lua sequence, and `byte[]` also
+  a Lua string. `List<T>` and
+  `Map<K, V>` are shared with native code. `function(A): R` takes a Lua function or a native callback.
+  `Listeners(A)` is a listener list whose listeners take `A`.
+- `class` is a class table or a class name. `integer` and `number` are Lua numbers; `int64` is a 64-bit integer.
+
+## Contents
+
+)";
+
+/// The classes of the binding that scripts meet only as values. Each kind of array, list, map, callback and
+/// listener list has a description of its own; these stand for all of them.
+std::vector<const ClassDescription*> unnamedClasses() {
+    return {
+        &classOf<AnyObject>,
+        &classOf<Enumerator>,
+        &classOf<EventField>,
+        &classOf<EventChange>,
+        &classOf<Boxed<Routine>>,
+        &classOf<Boxed<RoutineHandle>>,
+        &sharedClassOf<Array<Any>>(),
+        &sharedClassOf<List<Any>>(),
+        &sharedClassOf<Map<std::string, Any>>(),
+        &sharedClassOf<Callback<void()>>(),
+        &sharedClassOf<Event<Any>>(),
+    };
+}
+
+}  // namespace
+
+std::string classSection(const ClassDescription& type) {
+    std::string section = concat("### ", code(type.name), "\n\n", whatItIs(type), "\n\n");
+    const std::string note = noteOf(type, "");
+    section += note.empty() ? "" : note + "\n\n";
+    section += needsLine(type) + templateLine(type);
+    return section + tableOf(rowsOf(type));
+}
+
+std::string referencePage() {
+    std::map<std::string, std::vector<const ClassDescription*>> spaces;
+    for (const ClassDescription* type : namedClasses()) {
+        auto& classes = spaces[namespaceOf(type->name)];
+        if (std::ranges::count(classes, type) == 0) {
+            classes.push_back(type);
+        }
+    }
+    const std::string valuesHeading = "Values without a global name";
+    std::string page = introduction;
+    for (const auto& [space, classes] : spaces) {
+        page += concat("- [", headingOf(space), "](#", anchorOf(headingOf(space)), ")\n");
+    }
+    page += concat("- [", valuesHeading, "](#", anchorOf(valuesHeading), ")\n\n");
+    for (auto& [space, classes] : spaces) {
+        std::ranges::stable_sort(classes, {}, [](const ClassDescription* type) { return type->name; });
+        page += concat("## ", headingOf(space), "\n\n");
+        for (const ClassDescription* type : classes) {
+            page += classSection(*type);
+        }
+    }
+    page += concat("## ", valuesHeading, "\n\n",
+                   "Scripts get these as values, and find no class table of theirs. Each kind of array, list, map, "
+                   "callback and listener list has the members shown here, with its own types in place of `any`.\n\n");
+    for (const ClassDescription* type : unnamedClasses()) {
+        page += classSection(*type);
+    }
+    return page;
+}
+
+}  // namespace hollin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "binding/class_description.h"
+
+// The reference of the script interface, made from the class descriptions alone, so that it cannot drift from them.
+
+namespace hollin {
+
+/// Every named class, grouped by namespace, then the classes that scripts meet only as values; in Markdown.
+/// The order comes from the names alone, and each class lists its members in the order of its description.
+std::string referencePage();
+
+/// The section of one class: what it is, what templates set, and a row for each member.
+std::string classSection(const ClassDescription& type);
+
+}  // namespace hollin

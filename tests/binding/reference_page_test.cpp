@@ -1,0 +1,153 @@
+#include "binding/reference_page.h"
+
+#include "base/text.h"
+#include "binding/registry.h"
+#include "support/helpers.h"
+
+namespace hollin {
+namespace {
+
+enum class Gear { Low, High = 4 };
+
+struct Spot {
+    float x = 0;
+    Gear gear = Gear::Low;
+};
+
+class Winch : public Component {
+public:
+    int pull(float metres, Gear gear) { return static_cast<int>(metres) + static_cast<int>(gear); }
+    int pull(Winch& other) { return other.pulls; }
+    bool measure(Vector2& reach) const {
+        reach = {1, 2};
+        return true;
+    }
+    static Handle<Winch> nearest(std::string_view, VariableArguments) { return nullptr; }
+    std::tuple<int, std::string> state() const { return {pulls, "idle"}; }
+
+    int pulls = 0;
+    float slack = 0;
+    List<Spot> spots;
+    Event<int, std::string> snapped;
+    Callback<bool(Vector3)> onReach;
+};
+
+/// A type with a conversion of its own, but without a name for scripts.
+struct Unnamed {};
+
+}  // namespace
+
+template <>
+struct Convert<Unnamed> {
+    static Fit fit(lua_State*, int) { return Fit::Exact; }
+    static Unnamed get(lua_State*, int) { return {}; }
+};
+
+namespace {
+
+void describeWinch() {
+    Registry registry;
+    registry.enumeration<Gear>("Test.Gear", {{"Low", Gear::Low}, {"High", Gear::High}});
+    registry.record<Spot>("Test.Spot").field<&Spot::x>("x").property<&Spot::gear>("gear");
+    registry.component<Winch>("Test.Winch")
+        .note("Pulls things.")
+        .field<&Winch::pulls>("pulls")
+        .stored<&Winch::slack>("slack")
+        .property<&Winch::spots>("spots")
+        .property<&Winch::onReach>("onReach")
+        .note("Gets where it reached.")
+        .function<overload<float, Gear>(&Winch::pull)>("Pull")
+        .defaults(Gear::High)
+        .function<overload<Winch&>(&Winch::pull)>("Pull")
+        .function<[](float metres) { return metres; }>("Pull")
+        .function<&Winch::measure>("Measure")
+        .function<&Winch::nearest>("Nearest")
+        .function<&Winch::state>("State")
+        .event<&Winch::snapped>("snapped")
+        .note("Its listeners get the load and the reason.")
+        .constant("Limit", 12);
+}
+
+/// The lines of the section that name `member`, or the lines of the section before its table.
+std::vector<std::string> linesAbout(const std::string& section, std::string_view member) {
+    std::vector<std::string> found;
+    for (const std::string& line : split(section, "\n")) {
+        if (line.starts_with(concat("| `", member, "`"))) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+TEST(ReferencePage, ShowsEachKindOfMemberWithItsTypes) {
+    describeWinch();
+    const std::string winch = classSection(classOf<Winch>);
+    const struct {
+        const char* member;
+        const char* row;
+    } cases[] = {
+        {"pulls", "| `pulls` | field | `integer` |  |"},
+        {"spots", "| `spots` | property | `List<Test.Spot>` |  |"},
+        {"onReach", "| `onReach` | property | `function(Vector3): boolean` | Gets where it reached. |"},
+        {"Pull",
+         "| `Pull` | method or static | `(number, [Test.Gear = Test.Gear.High]): integer`<br>`(Test.Winch): integer`"
+         "<br>static `(number): number` |  |"},
+        {"Measure", "| `Measure` | method | `(out Vector2): boolean, Vector2` |  |"},
+        {"Nearest", "| `Nearest` | static | `(string, ...): Test.Winch?` |  |"},
+        {"State", "| `State` | method | `(): integer, string` |  |"},
+        {"snapped", "| `snapped` | event | `function(integer, string)` | Its listeners get the load and the reason. |"},
+        {"Limit", "| `Limit` | constant | `= 12` |  |"},
+        {"slack", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> expected = c.row ? std::vector<std::string>{c.row} : std::vector<std::string>{};
+        EXPECT_EQ(linesAbout(winch, c.member), expected) << c.member;
+    }
+}
+
+TEST(ReferencePage, SaysWhatAClassIsAndWhatTemplatesSet) {
+    describeWinch();
+    const struct {
+        const ClassDescription& type;
+        std::vector<std::string> opening;
+    } cases[] = {
+        {classOf<Winch>,
+         {"### `Test.Winch`", "", "Component, based on [`QuarlEngine.Component`](#quarlenginecomponent).", "",
+          "Pulls things.", "", "Templates set: `pulls` (`integer`), `slack` (`number`)."}},
+        {classOf<Spot>,
+         {"### `Test.Spot`", "", "Record: a plain table to scripts, and a JSON object in templates.", "",
+          "Templates set: `x` (`number`).", "", "| Member | Kind | Type or parameters | Note |", "|---|---|---|---|",
+          "| `x` | field | `number` |  |", "| `gear` | property | `Test.Gear` |  |"}},
+        {classOf<Gear>,
+         {"### `Test.Gear`", "",
+          "Enumeration. Each value is an object, compared with `==`; a parameter also takes its number.", "",
+          "| Member | Kind | Type or parameters | Note |", "|---|---|---|---|", "| `Low` | enum value | `= 0` |  |",
+          "| `High` | enum value | `= 4` |  |"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = split(classSection(c.type), "\n");
+        lines.resize(std::min(lines.size(), c.opening.size()));
+        EXPECT_EQ(lines, c.opening) << c.type.name;
+    }
+}
+
+TEST(ReferencePage, RefusesATypeThatHasNoNameForScripts) {
+    describeWinch();
+    Registry().object<Winch>("Test.Winch").function<[](Winch&, Unnamed) {}>("Take");
+    EXPECT_THAT(errorOf([] { classSection(classOf<Winch>); }), testing::HasSubstr("no script name"));
+}
+
+TEST(ReferencePage, ListsEveryNamedClassOnceUnderItsNamespace) {
+    describeWinch();
+    // Described in two places, as a class whose members are spread over files is.
+    Registry().component<Winch>("Test.Winch").function<&Winch::state>("Status");
+    const std::string page = referencePage();
+    EXPECT_THAT(page, testing::HasSubstr("## Namespace `Test`\n\n### `Test.Gear`\n"));
+    for (const char* heading : {"### `Test.Winch`\n", "### `QuarlEngine.Transform`\n", "### `GUIButton`\n",
+                                "### `List`\n", "### `Listeners`\n"}) {
+        EXPECT_EQ(split(page, heading).size(), 2u) << heading;
+    }
+}
+
+}  // namespace
+}  // namespace hollin
