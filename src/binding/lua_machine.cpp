@@ -170,7 +170,7 @@ void LuaMachine::protect(StackWork work) {
 void LuaMachine::loadFile(lua_State* lua, const std::string& name) const {
     Bytes chunk = hooks_.readScript(name);
     if (!chunk) {
-        throw IoError("there is no script " + name);
+        throw IoError("there is no script " + excerptOf(name));
     }
     loadChunk(lua, std::move(chunk), name);
 }
