@@ -89,7 +89,7 @@ Handle<Transform> ObjectFactory::spawnFrom(SpawnPool& source, const std::string&
     if (instance) {
         instance->setLocalPosition({});
     } else {
-        Log::error(concat(failure, key, "===="));
+        Log::error(concat(failure, excerptOf(key), "===="));
     }
     return instance;
 }

@@ -120,7 +120,7 @@ void AssetBundleManager::LoadSingleAssetBundleSync(const std::string& name) {
         loadedAssetBundles.set(name, bundle);
         SLog::info(concat("Load ", name, " ok"));
     } else {
-        Log::error(concat("Load ", name, " fail"));
+        Log::error(concat("Load ", excerptOf(name), " fail"));
     }
 }
 

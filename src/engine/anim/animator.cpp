@@ -195,7 +195,7 @@ void Animator::deliver(const AnimationEvent& event) {
         }
     }
     if (!isReceived) {
-        Log::warning(concat("Nothing on ", owner, " receives the clip event \"", event.functionName, "\""));
+        Log::warning(concat("Nothing on ", owner, " receives the clip event ", quotedExcerptOf(event.functionName)));
     }
 }
 
