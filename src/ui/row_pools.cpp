@@ -47,7 +47,8 @@ Handle<SceneObject> Pool::take(bool autoActive) {
 
 void Pool::giveBack(PoolObject& object) {
     if (object.poolName != poolName) {
-        Log::error(formatText("Trying to add object to incorrect pool {0} {1}", object.poolName, poolName));
+        Log::error(formatText("Trying to add object to incorrect pool {0} {1}", excerptOf(object.poolName),
+                              excerptOf(poolName)));
         return;
     }
     --objectsInUse;
