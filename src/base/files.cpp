@@ -71,7 +71,7 @@ std::string absolutePath(const std::string& path) {
 
 bool liesInFolder(const std::string& path, const std::string& folder) {
     const bool hasNul = path.find('\0') != std::string::npos || folder.find('\0') != std::string::npos;
-    if (folder.empty() || hasNul) {
+    if (path.empty() || folder.empty() || hasNul) {
         return false;
     }
     const std::string resolved = absolutePath(path);

@@ -19,7 +19,8 @@ std::int64_t fileSize(const std::string& path);
 std::string absolutePath(const std::string& path);
 
 /// Whether `path` is `folder` or lies below it, both taken as `absolutePath` gives them: ".." climbs out before the
-/// test, and "/cache2" does not lie in "/cache". A path with a NUL lies nowhere, and nothing lies in an empty folder.
+/// test, and "/cache2" does not lie in "/cache". An empty path or one with a NUL lies nowhere, and nothing lies in an
+/// empty folder.
 bool liesInFolder(const std::string& path, const std::string& folder);
 
 Bytes readFile(const std::string& path);

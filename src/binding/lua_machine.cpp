@@ -170,7 +170,7 @@ void LuaMachine::protect(StackWork work) {
 void LuaMachine::loadFile(lua_State* lua, const std::string& name) const {
     Bytes chunk = hooks_.readScript(name);
     if (!chunk) {
-        throw IoError("there is no script " + name);
+        throw IoError("there is no script " + excerptOf(name));
     }
     loadChunk(lua, std::move(chunk), name);
 }
@@ -178,7 +178,7 @@ void LuaMachine::loadFile(lua_State* lua, const std::string& name) const {
 void LuaMachine::loadChunk(lua_State* lua, Bytes chunk, const std::string& name) const {
     const Bytes body = hooks_.checkChunk ? hooks_.checkChunk(std::move(chunk), name) : chunk;
     if (!body) {
-        throw ScriptError(concat("cannot load ", name, ": code ", refusedChunk), "");
+        throw ScriptError(concat("cannot load ", excerptOf(name), ": code ", refusedChunk), "");
     }
     compile(lua, textOf(body), name);
 }

@@ -89,7 +89,7 @@ Handle<Transform> ObjectFactory::spawnFrom(SpawnPool& source, const std::string&
     if (instance) {
         instance->setLocalPosition({});
     } else {
-        Log::error(concat(failure, key, "===="));
+        Log::error(concat(failure, excerptOf(key), "===="));
     }
     return instance;
 }
@@ -112,7 +112,7 @@ void ObjectFactory::CreatePrefabPoolNew(SpawnPool& target, const std::string& pr
     if (const std::shared_ptr<SceneObject> prefab = loadPrefab(prefabName); isPresent(prefab)) {
         target.addPrefab(prefabName, *prefab, settings);
     } else {
-        SLog::error("Does not exist skillEffect:" + prefabName);
+        SLog::error("Does not exist skillEffect:" + excerptOf(prefabName));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "characters/sound_manager.h"
 
+#include "base/text.h"
 #include "diagnostics/slog.h"
 #include "engine/assets/resources.h"
 #include "engine/media/audio_clip.h"
@@ -44,7 +45,7 @@ void D_SoundManager::PlayAudioEffect(const std::string& clipName, float volume, 
     if (findClip(clipName)) {
         playOn(findChannel(Effects), clipName, volume, loop);
     } else {
-        SLog::error("找不到该音效" + clipName);
+        SLog::error("找不到该音效" + excerptOf(clipName));
     }
 }
 

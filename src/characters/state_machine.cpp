@@ -1,5 +1,6 @@
 #include "characters/state_machine.h"
 
+#include "base/text.h"
 #include "engine/host/log.h"
 #include "util/string_helpers.h"
 
@@ -32,7 +33,7 @@ void BaseState::changeChildState(const std::string& type, Arguments arguments) {
     Log::info(concat("[BaseState][changeChildState] from:", mCurrectState ? mCurrectState->mType : "", ", to:", type,
                      " ,args:", textOfArguments(arguments)));
     if (!mChildStates.contains(type)) {
-        throw KeyError("the state type (" + type + ") is not found !!!");
+        throw KeyError("the state type (" + excerptOf(type) + ") is not found !!!");
     }
     if (mCurrectState) {
         mCurrectState->onExit();

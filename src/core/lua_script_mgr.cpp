@@ -164,7 +164,7 @@ LuaFunction LuaScriptMgr::GetLuaFunction(const std::string& name) {
     if (function) {
         dict.emplace(name, function);
     } else {
-        SLog::error("Lua function not exists:" + name);
+        SLog::error("Lua function not exists:" + excerptOf(name));
     }
     return function;
 }

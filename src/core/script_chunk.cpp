@@ -1,5 +1,6 @@
 #include "core/script_chunk.h"
 
+#include "base/text.h"
 #include "build_settings.h"
 #include "data/simple_md5.h"
 #include "data/zip_util.h"
@@ -42,7 +43,7 @@ Bytes checkScriptChunk(Bytes chunk, const std::string& name) {
     const ByteView all = unwrapped ? ByteView(unwrapped) : ByteView();
     if (all.size() < digestLength ||
         !std::ranges::equal(all.first(digestLength), digestOf(all.subspan(digestLength)))) {
-        Log::error("luaL_loadbuffer verify lua error fileName == " + name);
+        Log::error("luaL_loadbuffer verify lua error fileName == " + excerptOf(name));
         return nullptr;
     }
     return toggleBodyMask(all.subspan(digestLength));

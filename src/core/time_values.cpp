@@ -103,7 +103,7 @@ private:
 
     void expect(bool holds) const {
         if (!holds) {
-            throw FormatError(concat("\"", text_, "\" is not a date and time"));
+            throw FormatError(concat(quotedExcerptOf(text_), " is not a date and time"));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "core/ui_game_start.h"
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "binding/lua_machine.h"
 #include "core/game_config.h"
 #include "core/lua_script_mgr.h"
@@ -51,7 +52,7 @@ void UI_GameStart::layOutBar() {
     if (const std::optional<float> y = tryParseFloat(height); y && std::isfinite(*y)) {
         sliderBgRt->setAnchoredPosition({0, *y});
     } else if (!height.empty()) {
-        Log::warning("the setting bottomdis is not a number: " + height);
+        Log::warning("the setting bottomdis is not a number: " + excerptOf(height));
     }
 }
 

@@ -51,7 +51,7 @@ void Util::RemoveData(const std::string& key) {
 
 std::string Util::GetFileText(const std::string& path) {
     if (!fileExists(path)) {
-        throw IoError("there is no file " + path);
+        throw IoError("there is no file " + excerptOf(path));
     }
     return ToolUtils::ReadAllText(path);
 }
@@ -61,7 +61,7 @@ Routine Util::copyFileAsync(std::string srcPath, std::string destPath, int zise,
         throw ArgumentError("the block size of a copy must be at least 1");
     }
     if (isSameFile(srcPath, destPath)) {
-        throw ArgumentError("cannot copy " + srcPath + " onto itself");
+        throw ArgumentError("cannot copy " + excerptOf(srcPath) + " onto itself");
     }
     makeFolders(GetPathDirectory(destPath));
     File source(srcPath, File::Mode::Read);
@@ -100,7 +100,7 @@ std::string Util::GetRelativeAssetPath(std::string_view fullPath) {
 
 std::string Util::GetPathDirectory(std::string_view path) {
     if (!contains(path, "/")) {
-        throw ArgumentError(concat("the path \"", path, "\" names no folder"));
+        throw ArgumentError(concat("the path ", quotedExcerptOf(path), " names no folder"));
     }
     return std::string(path.substr(0, path.rfind('/')));
 }

@@ -14,7 +14,7 @@ namespace {
 
 void makeFolderOf(const std::string& path) {
     if (!contains(path, "/")) {
-        throw ArgumentError("the path \"" + path + "\" names no folder");
+        throw ArgumentError("the path " + quotedExcerptOf(path) + " names no folder");
     }
     makeFolders(folderOf(path));
 }
@@ -37,7 +37,7 @@ Routine AsyncUtil::LZMADecompressFileAsync(std::string infile, std::string outfi
     return onWorker("LZMADecompressFileAsync", [infile, outfile, result] {
         const Bytes content = LZMA::Decompress(readFile(infile));
         if (!content) {
-            throw FormatError("cannot unpack \"" + infile + "\"");
+            throw FormatError("cannot unpack " + quotedExcerptOf(infile));
         }
         makeFolderOf(outfile);
         replaceFile(outfile, content);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace hollin {
 namespace {
@@ -81,7 +82,7 @@ Array<std::string> JsonParseUtil::TryGetStringArray(const JsonMap& map, Key key)
         return *texts;
     }
     if (!value.isAbsent()) {
-        throw CastError(concat("\"", key, "\" is not an array of texts"));
+        throw CastError(concat(quotedExcerptOf(key), " is not an array of texts"));
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "base/format.h"
 #include "base/process_wide.h"
+#include "base/text.h"
 #include "engine/host/log.h"
 #include "engine/scene/frame_loop.h"
 
@@ -64,7 +65,7 @@ std::vector<std::string> addressesOf(const std::string& host) {
         addresses.push_back(entry.endpoint().address().to_string());
     }
     if (addresses.empty()) {
-        throw IoError(concat("cannot find the host \"", host, "\": ", error.message()));
+        throw IoError(concat("cannot find the host ", quotedExcerptOf(host), ": ", error.message()));
     }
     return addresses;
 }

@@ -2,6 +2,7 @@
 
 #include "base/file.h"
 #include "base/files.h"
+#include "base/text.h"
 
 namespace hollin {
 namespace {
@@ -44,7 +45,7 @@ void MemoryStream::write(ByteView bytes) {
 
 FileStream::FileStream(std::string path) : path_(std::move(path)) {
     if (!fileExists(path_)) {
-        throw IoError("there is no file \"" + path_ + "\"");
+        throw IoError("there is no file " + quotedExcerptOf(path_));
     }
     file_.reset(std::fopen(path_.c_str(), "r+b"));
     if (!file_) {

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "base/format.h"
+#include "base/text.h"
 
 namespace hollin {
 namespace {
@@ -233,7 +234,8 @@ tcp::endpoint endpointOf(const std::string& host, int port, IpVersion version) {
     const asio::ip::address address = asio::ip::make_address(host, error);
     const bool wantsV6 = version == IpVersion::V6;
     if (error || address.is_v6() != wantsV6 || !std::in_range<std::uint16_t>(port)) {
-        throw FormatError(concat("\"", host, ":", port, "\" is not an IPv", wantsV6 ? 6 : 4, " address with a port"));
+        throw FormatError(concat(quotedExcerptOf(concat(host, ":", port)), " is not an IPv", wantsV6 ? 6 : 4,
+                                 " address with a port"));
     }
     return {address, static_cast<std::uint16_t>(port)};
 }

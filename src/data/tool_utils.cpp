@@ -31,7 +31,7 @@ std::string encode(std::string_view text, TextEncoding encoding) {
 
 void refuseExisting(const std::string& path) {
     if (fileExists(path)) {
-        throw IoError(concat("\"", path, "\" already exists"));
+        throw IoError(concat(quotedExcerptOf(path), " already exists"));
     }
 }
 
@@ -76,7 +76,7 @@ void ToolUtils::WriteAllText(const std::string& path, std::string_view text, Tex
 void ToolUtils::WriteAllBytes(const std::string& path, ByteView bytes) {
     const std::string folder = folderOf(path);
     if (!folder.empty() && !folderExists(folder)) {
-        throw IoError(concat("cannot write \"", path, "\": its folder does not exist"));
+        throw IoError(concat("cannot write ", quotedExcerptOf(path), ": its folder does not exist"));
     }
     replaceFile(path, bytes);
 }

@@ -85,8 +85,11 @@ std::string_view quoteAt(std::string_view text) {
     return text.starts_with(encodedQuote) ? text.substr(0, encodedQuote.size()) : std::string_view();
 }
 
-/// The plain or escaped quotation mark that `text` ends with; empty where there is none.
+/// The plain, escaped or URL-encoded quotation mark that `text` ends with; empty where there is none.
 std::string_view quoteBefore(std::string_view text) {
+    if (text.ends_with(encodedQuote)) {
+        return text.substr(text.size() - encodedQuote.size());
+    }
     if (text.empty() || !isQuote(text.back())) {
         return {};
     }
@@ -213,7 +216,7 @@ std::string maskSecrets(std::string_view text) {
     std::size_t copied = 0;
     std::size_t wordStart = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (at > 0 && !isWordCharacter(text[at - 1])) {
+        if (at > 0 && endsAWord(text.substr(0, at))) {
             wordStart = at;
         }
         if (const std::optional<std::string_view> secret = secretNamedAt(text, at, wordStart)) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "core/game_config.h"
 #include "engine/host/clock.h"
 #include "engine/host/log.h"
@@ -65,7 +66,7 @@ bool SDKMgr::pollDownload() {
         const std::unique_ptr<DownLoadBigFile> finished = std::move(dbf);
         restartPause_ = 0;
         showProgress(finished->GetLength(), finished->GetLength(), 1);
-        Log::warning(formatText("下载完成.____.download finished____{0}", updateUrl));
+        Log::warning(formatText("下载完成.____.download finished____{0}", excerptOf(updateUrl)));
         if (mSdkApi) {
             mSdkApi->UpdateGame(finished->saveFile);
         }

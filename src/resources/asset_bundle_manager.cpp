@@ -120,7 +120,7 @@ void AssetBundleManager::LoadSingleAssetBundleSync(const std::string& name) {
         loadedAssetBundles.set(name, bundle);
         SLog::info(concat("Load ", name, " ok"));
     } else {
-        Log::error(concat("Load ", name, " fail"));
+        Log::error(concat("Load ", excerptOf(name), " fail"));
     }
 }
 
@@ -207,14 +207,14 @@ void AssetBundleManager::RequestAtlasCallback(const std::string& tag, const Asse
         atlas = Resources::load<SpriteAtlas>("Atlas/" + tag);
     } else if (!atlas) {
         if (!assetTable) {
-            SLog::error("request atlas callback error " + tag);
+            SLog::error("request atlas callback error " + excerptOf(tag));
             return;
         }
         const std::string bundleName = assetTable->at(tag);
         LoadAssetBundleSync(bundleName);
         atlas = loadedAssetBundles.at(bundleName)->load<SpriteAtlas>(tag);
         if (!atlas) {
-            Log::error("图集加载出错.......=null " + tag);
+            Log::error("图集加载出错.......=null " + excerptOf(tag));
         }
     }
     action(atlas);

@@ -56,7 +56,7 @@ std::string glyphNameOf(char32_t character, const std::string& prefix) {
 std::shared_ptr<Texture> glyphNamed(const std::string& name) {
     const std::shared_ptr<Texture2D> glyph = LuaHelper::S_GetSpriteAtlasToTexture2D("piaotext", name);
     if (!isPresent(glyph)) {
-        throw KeyError("the atlas \"piaotext\" has no glyph \"" + name + "\"");
+        throw KeyError("the atlas \"piaotext\" has no glyph " + quotedExcerptOf(name));
     }
     return glyph;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/host/log.h"
 #include "engine/scene/clone.h"
 #include "resources/resource_manager.h"
@@ -46,7 +47,8 @@ Handle<SceneObject> Pool::take(bool autoActive) {
 
 void Pool::giveBack(PoolObject& object) {
     if (object.poolName != poolName) {
-        Log::error(formatText("Trying to add object to incorrect pool {0} {1}", object.poolName, poolName));
+        Log::error(formatText("Trying to add object to incorrect pool {0} {1}", excerptOf(object.poolName),
+                              excerptOf(poolName)));
         return;
     }
     --objectsInUse;
@@ -142,7 +144,7 @@ std::shared_ptr<Pool> ResourceManager2::find(const std::string& poolName) const 
 void ResourceManager2::addPool(const std::string& poolName, Handle<SceneObject> original, int size,
                                PoolInflationType type, bool prepareTextures) {
     if (!original) {
-        Log::error("[ResourceManager] Invalide prefab name for pooling :" + poolName);
+        Log::error("[ResourceManager] Invalide prefab name for pooling :" + excerptOf(poolName));
         return;
     }
     poolDict.set(poolName, std::make_shared<Pool>(poolName, *original, sceneObject(), size, type, prepareTextures));

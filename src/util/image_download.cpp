@@ -1,5 +1,6 @@
 #include "util/image_download.h"
 
+#include "base/text.h"
 #include "engine/host/log.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/scene_object.h"
@@ -13,14 +14,14 @@ Routine download(C_下载::Del_图片 receive, std::string url) {
     Log::info(url);
     co_await request;
     if (!request.reply().ok()) {
-        Log::error("访问web_出错:" + request.reply().error + "   " + url);
+        Log::error("访问web_出错:" + request.reply().error + "   " + excerptOf(url));
         co_return;
     }
     const auto texture = std::make_shared<Texture2D>(1, 1);
     if (texture->loadImage(request.reply().data)) {
         receive(texture);
     } else {
-        Log::error("访问web_加载出错: " + url);
+        Log::error("访问web_加载出错: " + excerptOf(url));
     }
 }
 

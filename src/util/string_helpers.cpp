@@ -1,6 +1,7 @@
 #include "util/string_helpers.h"
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "data/simple_md5.h"
 #include "engine/host/log.h"
 
@@ -67,7 +68,8 @@ std::array<std::string, 3> C_Extend_string0::S_SplitModule(std::string_view cont
     const std::size_t end = matchingEnd(text, start, opening, toUtf16(endString));
     if (end >= text.size()) {
         Log::error("超级错误.sssssssssssssss");
-        throw IndexError(concat("the text has no matching \"", startString, "\" and \"", endString, "\""));
+        throw IndexError(
+            concat("the text has no matching ", quotedExcerptOf(startString), " and ", quotedExcerptOf(endString)));
     }
     return {fromUtf16(text.substr(0, start)), fromUtf16(text.substr(start + 1, end - start - 1)),
             fromUtf16(text.substr(end + 1))};
@@ -79,7 +81,7 @@ void C_Extend_string0::S_解析表格数据(std::string_view ss, OrderedMap<int,
             const std::vector<std::string> cells = split(row, "\t");
             z集合.add(parseInt(cells.at(0)), cells);
         } catch (const std::exception& error) {
-            Log::error("解析出错_" + row + "\n_" + fullTextOf(error));
+            Log::error("解析出错_" + excerptOf(row) + "\n_" + fullTextOf(error));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "util/string_helpers.h"
 
 namespace hollin::CS_Util {
@@ -32,7 +33,7 @@ Integer fromDigits(std::string_view digits, int base, std::size_t longest) {
     for (const char character : digits) {
         const int digit = digitValue(character, base);
         if (digit < 0 || digits.size() > longest) {
-            throw ArgumentError(concat("overflow: \"", digits, "\" is no number in base ", base));
+            throw ArgumentError(concat("overflow: ", quotedExcerptOf(digits), " is no number in base ", base));
         }
         number = wrappingAdd(wrappingMultiply(number, base), digit);
     }

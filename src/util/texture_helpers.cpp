@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/host/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -33,7 +34,7 @@ Routine loadImageFile(std::string path, int index, Callback<void(TexturePointer,
         }
         texture = Texture2D::decode(request.reply().data);
     } catch (const Error& error) {
-        Log::error("The image \"" + path + "\" cannot be read: " + error.what());
+        Log::error("The image " + quotedExcerptOf(path) + " cannot be read: " + error.what());
     }
     receive(texture, index);
 }

@@ -38,6 +38,10 @@ TEST(Files, APathLiesInAFolderOnlyWhenItDoesOnceResolved) {
         {"/g/cache2/x", "/g/cache", false},
         {"/g/cache/x\0"s, "/g/cache", false},
         {"/g/cache/x", "", false},
+        {"", "/g/cache", false},
+        {"/g/cache/x/..", "/g/cache", true},
+        {"/g/cache/..", "/g/cache", false},
+        {"/g/cachex", "/g/cache/", false},
     };
     for (const auto& [path, folder, liesIn] : cases) {
         EXPECT_EQ(liesInFolder(path, folder), liesIn) << path << " in " << folder;

@@ -65,5 +65,26 @@ TEST(ErrorLines, AHugeNameFromOutsideIsQuotedByItsFirst200CharactersAndItsLength
     }
 }
 
+TEST(ErrorLines, AnErrorThatAScriptCatchesQuotesAHugeTextOfItsOwnByItsFirst200Characters) {
+    const std::string huge(1'000'000, 'x');
+    Client client;
+    client.set("huge", huge);
+    const struct {
+        const char* call;
+        std::string quoted;
+    } cases[] = {
+        {"UtilTime.ConvertStringToDateTime(huge)", cutForm(huge, "\"") + " is not a date and time"},
+        {"Util.GetFileText('/' .. huge)", "there is no file " + cutForm("/" + huge)},
+        {"Util.GetPathDirectory(huge)", "the path " + cutForm(huge, "\"") + " names no folder"},
+        {"QuarlEngine.Input.GetAxis(huge)", "there is no input axis " + cutForm(huge, "\"")},
+    };
+    for (const auto& [call, quoted] : cases) {
+        const std::string error =
+            client.run(concat("return select(2, pcall(function() return ", call, " end))")).text();
+        EXPECT_LT(error.size(), 1000u) << call << ": " << error.substr(0, 300);
+        EXPECT_THAT(error, HasSubstr(quoted)) << call;
+    }
+}
+
 }  // namespace
 }  // namespace hollin

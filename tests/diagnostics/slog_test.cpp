@@ -91,6 +91,9 @@ TEST(SecretMask, HidesOnlyTheValuesOfSecretNames) {
         {"q%26access_token%3D%22X Y%22&z", "q%26access_token%3D%22***%22&z"},
         {"%20refresh_token=X%22", "%20refresh_token=***%22"},
         {"%3Ferrcode%3D0", "%3Ferrcode%3D0"},
+        // JSON in a URL, with its quotation marks encoded and its ":" left as it is.
+        {"?d=%7B%22access_token%22:%22X%22,%22client_secret%22:%22Y%22,%22code%22:7%7D",
+         "?d=%7B%22access_token%22:%22***%22,%22client_secret%22:%22***%22,%22code%22:7%7D"},
         {"client_secret=X&app_secret=Y", "client_secret=***&app_secret=***"},
         {R"(my_access_token: X {"app_secret":"Y"})", R"(my_access_token: *** {"app_secret":"***"})"},
         {"err_code=0 errcode=0 mycode=x", "err_code=0 errcode=0 mycode=x"},

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/process_wide.h"
+#include "base/text.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/host/clock.h"
 #include "engine/host/log.h"
@@ -79,7 +80,7 @@ std::optional<std::size_t> Animator::findParameter(const std::string& parameter)
             return i;
         }
     }
-    Log::warning(concat("The animator of ", name(), " has no parameter \"", parameter, "\""));
+    Log::warning(concat("The animator of ", name(), " has no parameter ", quotedExcerptOf(parameter)));
     return std::nullopt;
 }
 
@@ -101,7 +102,7 @@ void Animator::play(const std::string& stateName) {
             return;
         }
     }
-    Log::warning(concat("The animator of ", name(), " has no state \"", stateName, "\""));
+    Log::warning(concat("The animator of ", name(), " has no state ", quotedExcerptOf(stateName)));
 }
 
 std::shared_ptr<AnimationClip> Animator::currentClip() const {
@@ -194,7 +195,7 @@ void Animator::deliver(const AnimationEvent& event) {
         }
     }
     if (!isReceived) {
-        Log::warning(concat("Nothing on ", owner, " receives the clip event \"", event.functionName, "\""));
+        Log::warning(concat("Nothing on ", owner, " receives the clip event ", quotedExcerptOf(event.functionName)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/process_wide.h"
+#include "base/text.h"
 #include "engine/host/log.h"
 #include "engine/web/local_urls.h"
 
@@ -80,7 +81,7 @@ std::shared_ptr<AssetRequest> Bundle::loadAsyncAs(std::string name, const TypeIn
 Bytes Bundle::readFile(const std::string& path) const {
     const Bytes content = required(archive_, "the bundle").read(path);
     if (!content) {
-        throw IoError("the bundle \"" + name() + "\" cannot give its entry " + path);
+        throw IoError("the bundle \"" + name() + "\" cannot give its entry " + excerptOf(path));
     }
     return content;
 }

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "base/scope_exit.h"
+#include "base/text.h"
 #include "engine/assets/asset_references.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
@@ -30,7 +31,7 @@ SceneFile readScene(const std::string& name) {
     if (const auto path = Resources::source().findFile(name, ".scene")) {
         return {nullptr, *path, Resources::source().readFile(*path)};
     }
-    throw IoError("the scene \"" + name + "\" is neither in a loaded bundle nor built in");
+    throw IoError("the scene " + quotedExcerptOf(name) + " is neither in a loaded bundle nor built in");
 }
 
 void enter(const SceneFile& file) {

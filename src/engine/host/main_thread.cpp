@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/locked_queue.h"
 #include "base/process_wide.h"
+#include "base/text.h"
 #include "engine/host/log.h"
 #include "engine/scene/scene.h"
 
@@ -20,7 +21,7 @@ void postToMainThread(Action action) {
 void deliverHostMessage(const std::string& objectName, const std::string& method, const std::string& argument) {
     const Handle<SceneObject> receiver = Scene::find(objectName);
     if (!receiver) {
-        Log::warning(concat("host message ", method, ": there is no object named ", objectName));
+        Log::warning(concat("host message ", excerptOf(method), ": there is no object named ", excerptOf(objectName)));
         return;
     }
     bool taken = false;
@@ -28,7 +29,7 @@ void deliverHostMessage(const std::string& objectName, const std::string& method
         taken |= component && component->onHostMessage(method, argument);
     }
     if (!taken) {
-        Log::warning(concat("host message ", method, " has no receiver on ", objectName));
+        Log::warning(concat("host message ", excerptOf(method), " has no receiver on ", excerptOf(objectName)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/input/input_state.h"
 
 namespace hollin {
@@ -82,7 +83,7 @@ float Input::getAxis(std::string_view name) {
     if (name == "Vertical") {
         return pushOf(KeyCode::UpArrow, KeyCode::W) - pushOf(KeyCode::DownArrow, KeyCode::S);
     }
-    throw ArgumentError(concat("there is no input axis \"", name, "\""));
+    throw ArgumentError(concat("there is no input axis ", quotedExcerptOf(name)));
 }
 
 const std::vector<KeyStroke>& Input::keyStrokes() {

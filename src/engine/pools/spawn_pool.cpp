@@ -17,7 +17,7 @@ Handle<SpawnPool> SpawnPool::find(const std::string& poolName) {
 
 Handle<SpawnPool> SpawnPool::create(const std::string& poolName, Handle<Transform> parent) {
     if (find(poolName)) {
-        throw ArgumentError(concat("there is a pool \"", poolName, "\" already"));
+        throw ArgumentError(concat("there is a pool ", quotedExcerptOf(poolName), " already"));
     }
     const Handle<SceneObject> group = SceneObject::create(poolName);
     const Handle<SpawnPool> pool = group->addComponent<SpawnPool>();

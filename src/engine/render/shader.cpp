@@ -80,7 +80,7 @@ std::shared_ptr<Shader> Shader::get(std::string_view name) {
     if (std::shared_ptr<Shader> shader = find(name)) {
         return shader;
     }
-    throw KeyError(concat("there is no shader \"", name, "\""));
+    throw KeyError(concat("there is no shader ", quotedExcerptOf(name)));
 }
 
 std::vector<std::shared_ptr<Shader>> Shader::all() {

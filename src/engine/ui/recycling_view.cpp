@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/scene/clone.h"
 #include "engine/ui/scroll_rect.h"
 
@@ -65,7 +66,7 @@ Handle<ListItem> RecyclingView::newItem(const std::string& templateName) {
         const auto original = std::ranges::find_if(
             itemTemplates, [&](const Handle<SceneObject>& object) { return object && object->name() == templateName; });
         if (original == itemTemplates.end()) {
-            throw KeyError("the list has no item template \"" + templateName + "\"");
+            throw KeyError("the list has no item template " + quotedExcerptOf(templateName));
         }
         RectTransform& content = required(scrollRect().content, "the list's content");
         if (content.sceneObject().liesWithin(**original)) {

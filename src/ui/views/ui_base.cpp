@@ -72,7 +72,7 @@ Handle<RectTransform> UI_Base::S_LoadUI(const std::string& path, Handle<Transfor
     const std::string& name = pieces.size() > 1 ? pieces[1] : path;
     const std::shared_ptr<SceneObject> original = Resources::load<SceneObject>(name);
     if (!original) {
-        Log::error(formatText("错误.____{0}.__加载失败", name));
+        Log::error(formatText("错误.____{0}.__加载失败", excerptOf(name)));
         return nullptr;
     }
     RectTransform& copy = RectTransform::of(*instantiate(*original, parent));
@@ -111,7 +111,8 @@ Handle<SceneObject> UI_Base::findControl(std::string_view path, Handle<Transform
                                          const std::type_info& type) const {
     const Handle<SceneObject> object = (parent ? parent : Handle<Transform>(_rectTransform))->sceneObject().find(path);
     if (!object) {
-        Log::error(formatText("获取UI组件错误____组件==null___{0}____{1}", path, describedType(type).shortName()));
+        Log::error(
+            formatText("获取UI组件错误____组件==null___{0}____{1}", excerptOf(path), describedType(type).shortName()));
     }
     return object;
 }

@@ -1,5 +1,6 @@
 #include "world/view/map_texture_file.h"
 
+#include "base/text.h"
 #include "data/byte_stream.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/texture_2d.h"
@@ -33,7 +34,7 @@ std::shared_ptr<Texture2D> decodeRaw(const std::string& name, const Bytes& conte
 std::shared_ptr<Texture2D> decodeBundled(const std::string& name, const Bytes& content) {
     const auto texture = std::make_shared<Bundle>(ZipArchive(content, name))->load<Texture2D>(name);
     if (!texture) {
-        throw FormatError("the bundle has no texture " + name);
+        throw FormatError("the bundle has no texture " + excerptOf(name));
     }
     return texture;
 }
