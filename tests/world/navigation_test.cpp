@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -115,6 +116,31 @@ TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
     const std::optional<WalkFile::Overlap> first = file.findTriangleInObstacle();
     ASSERT_TRUE(first);
     EXPECT_EQ(std::pair(first->triangle, first->obstacle), std::pair(1, 1));
+}
+
+TEST(WalkFile, FindsTheFirstCoveringTriangleOfALargeMapQuickly) {
+    // A map of 300 by 300 unit squares, two triangles each, with an obstacle in every ninth square in place of its
+    // triangles; and, last, a triangle over one of the obstacles far out.
+    WalkFile file;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const Vector2 low{static_cast<float>(x), static_cast<float>(y)};
+            if (x % 3 == 1 && y % 3 == 1) {
+                file.obstacles.push_back({low, low + Vector2{1, 0}, low + Vector2{1, 1}, low + Vector2{0, 1}});
+            } else {
+                file.triangles.push_back({{low, low + Vector2{1, 0}, low + Vector2{1, 1}}});
+                file.triangles.push_back({{low, low + Vector2{1, 1}, low + Vector2{0, 1}}});
+            }
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(file.findTriangleInObstacle());
+    file.triangles.push_back({{{280, 283}, {281.5f, 283.5f}, {280.5f, 284}}});
+    const std::optional<WalkFile::Overlap> found = file.findTriangleInObstacle();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::pair(found->triangle, found->obstacle), std::pair(160000, 94 * 100 + 93));
+    // Each triangle against each obstacle would take some seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(GNavMesh, SkipsDegenerateTrianglesAndLinksByCorners) {
