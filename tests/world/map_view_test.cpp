@@ -470,6 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "map/multiTex32_A",
                        "a landscape screen over 2.2 times wider than high",
                        true},
+        ShaderlessGame{"InPortrait", landscapeShaders, "1", {90, 160}, "map/multiTex30_vA", "a portrait screen,", true},
         ShaderlessGame{"OnATallScreen",
                        landscapeShaders,
                        "1",
