@@ -105,6 +105,9 @@ TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
          {far, slant, {1200, 900}},
          {{far, onSlant + Vector2{0, -0.01f}, {1000, 1100}}},
          true},
+        // The corner lies 0.003 inside the obstacle, but within 0.001 of both of its sides there.
+        {"pokes a sharp corner into an edge", square, {{{0, 2.9f}, {2.003f, 3}, {0, 3.1f}}}, false},
+        {"pokes a sharp corner through an edge", square, {{{0, 2.9f}, {2.05f, 3}, {0, 3.1f}}}, true},
     };
     for (const auto& c : cases) {
         const WalkFile file{.obstacles = {c.obstacle}, .triangles = {c.triangle}};
