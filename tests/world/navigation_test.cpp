@@ -119,6 +119,11 @@ TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
     const std::optional<WalkFile::Overlap> first = file.findTriangleInObstacle();
     ASSERT_TRUE(first);
     EXPECT_EQ(std::pair(first->triangle, first->obstacle), std::pair(1, 1));
+
+    // A triangle with corners far out covers an obstacle at the far end of the others.
+    const WalkFile farOut{.obstacles = {square, {{8, 8}, {9, 8}, {9, 9}, {8, 9}}},
+                          .triangles = {{{{7, 7}, {1e20f, 7}, {7, 1e20f}}}}};
+    EXPECT_TRUE(farOut.findTriangleInObstacle());
 }
 
 TEST(WalkFile, FindsTheFirstCoveringTriangleOfALargeMapQuickly) {

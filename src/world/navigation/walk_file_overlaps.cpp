@@ -160,7 +160,12 @@ private:
     };
 
     int squareAlong(double value, double origin, double size) const {
-        return std::clamp(static_cast<int>(std::floor((value - origin) / size)), 0, side_ - 1);
+        // Clamped before it becomes an integer: a point far out, or not a number, lies in an outer square.
+        const double square = std::floor((value - origin) / size);
+        if (!(square > 0)) {
+            return 0;
+        }
+        return square < side_ - 1 ? static_cast<int>(square) : side_ - 1;
     }
 
     Squares squaresOf(const Box& box) const {
