@@ -213,6 +213,9 @@ private:
     BlockWindow window_;
     int lastMapCoreIndex = noCoreIndex;
     Handle<Map_multiTexAB3> plane_;
+    /// Since the window was last sized, so that each map shown, and each new screen size, names the missing shader
+    /// once.
+    bool isMissingShaderLogged_ = false;
     std::vector<std::shared_ptr<MapBlock>> texture2Ds;      ///< By slot.
     OrderedMap<int, std::shared_ptr<MapBlock>> textureDic;  ///< By number.
     std::shared_ptr<MapBlock> _blackTex;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -40,10 +42,13 @@ Handle<Map_multiTexAB3> MapCreateMgr::map_MultiTexAB() {
 
 Map_multiTexAB3& MapCreateMgr::requiredPlane() {
     const Handle<Map_multiTexAB3> plane = map_MultiTexAB();
-    if (const std::optional<std::string> shader = plane ? std::nullopt : Map_multiTexAB3::missingShader()) {
-        // Without this line a game sees only a black map, and perhaps only on some screens.
-        SLog::error(concat("The map's plane needs the shader \"", *shader, "\" on ", BlockWindow::current().screens(),
-                           ", and the game's \"CustomShaderList\" does not list it"));
+    if (!plane && !std::exchange(isMissingShaderLogged_, true)) {
+        if (const std::optional<std::string> shader = Map_multiTexAB3::missingShader()) {
+            // Without this line a game sees only a black map, and perhaps only on some screens.
+            SLog::error(concat("The map's plane needs the shader \"", *shader, "\" on ",
+                               BlockWindow::current().screens(),
+                               ", and the game's \"CustomShaderList\" does not list it"));
+        }
     }
     return required(plane, "the map's plane");
 }
@@ -59,6 +64,7 @@ void MapCreateMgr::StartCaluBox(int index) {
 
 void MapCreateMgr::InitMapAspect() {
     window_ = BlockWindow::current();
+    isMissingShaderLogged_ = false;
     // The blocks stay, since the plane goes on showing them when the next map fails to load.
     texture2Ds.resize(window_.slotCount());
 }

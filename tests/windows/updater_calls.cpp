@@ -112,6 +112,8 @@ std::vector<std::string> endedBetween(const std::vector<RunningProcess>& before,
 void aNameThatMatchesNothingIsReportedNotThrown(const Arguments&) {
     const StandIn bystander(folderFor(L"no-match"), L"Bystander.exe");
     const std::vector<RunningProcess> before = runningProcesses();
+    check(std::ranges::any_of(before, [&](const RunningProcess& process) { return process.id == bystander.id(); }),
+          "the list of processes before the call holds the bystander");
     const LogLines log;
 
     const bool isDone = UIEditorUpdate::KillProcess("nosuchprogram");

@@ -425,9 +425,12 @@ TEST_P(MapWithoutItsShaders, ShowsNoPlaneAndSaysSo) {
     install("town", walkMapAround(4, 4));
     EXPECT_FALSE(show("town"));
     runFrames(3);
+    EXPECT_FALSE(show("town"));
+    runFrames(3);
     const auto namesTheShader = testing::AllOf(HasSubstr(concat('"', GetParam().missing, '"')),
                                                HasSubstr(GetParam().screenMode), HasSubstr("\"CustomShaderList\""));
-    EXPECT_THAT(log.errors(), ElementsAre(namesTheShader, HasSubstr("the map's plane")));
+    const auto fails = HasSubstr("the map's plane");
+    EXPECT_THAT(log.errors(), ElementsAre(namesTheShader, fails, namesTheShader, fails));
     EXPECT_EQ(static_cast<bool>(Scene::find("Map_multiTexAB3")), GetParam().hasNormalPlane);
     EXPECT_FALSE(view.map_MultiTexAB());
 }
@@ -445,10 +448,9 @@ TEST_F(MapWithLandscapeShaders, SaysWhichShaderAWiderScreenLacks) {
     const LogRecorder log;
     Screen::setSize(240, 90);
     runFrames(3);
-    const std::vector<std::string> errors = log.errors();
-    ASSERT_GE(errors.size(), 2);
-    EXPECT_THAT(errors[0], HasSubstr("\"map/multiTex32_A\" on a landscape screen over 2.2 times wider than high"));
-    EXPECT_THAT(errors[1], HasSubstr("the map's plane"));
+    // The window's first refill after the new size fails for want of the plane too, without naming the shader again.
+    const auto namesTheShader = HasSubstr("\"map/multiTex32_A\" on a landscape screen over 2.2 times wider than high");
+    EXPECT_THAT(log.errors(), ElementsAre(namesTheShader, HasSubstr("the map's plane"), HasSubstr("the map's plane")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -470,6 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "map/multiTex32_A",
                        "a landscape screen over 2.2 times wider than high",
                        true},
+        ShaderlessGame{"InPortrait", landscapeShaders, "1", {90, 160}, "map/multiTex30_vA", "a portrait screen,", true},
         ShaderlessGame{"OnATallScreen",
                        landscapeShaders,
                        "1",

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -104,6 +105,9 @@ TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
          {far, slant, {1200, 900}},
          {{far, onSlant + Vector2{0, -0.01f}, {1000, 1100}}},
          true},
+        // The corner lies 0.003 inside the obstacle, but within 0.001 of both of its sides there.
+        {"pokes a sharp corner into an edge", square, {{{0, 2.9f}, {2.003f, 3}, {0, 3.1f}}}, false},
+        {"pokes a sharp corner through an edge", square, {{{0, 2.9f}, {2.05f, 3}, {0, 3.1f}}}, true},
     };
     for (const auto& c : cases) {
         const WalkFile file{.obstacles = {c.obstacle}, .triangles = {c.triangle}};
@@ -115,6 +119,36 @@ TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
     const std::optional<WalkFile::Overlap> first = file.findTriangleInObstacle();
     ASSERT_TRUE(first);
     EXPECT_EQ(std::pair(first->triangle, first->obstacle), std::pair(1, 1));
+
+    // A triangle with corners far out covers an obstacle at the far end of the others.
+    const WalkFile farOut{.obstacles = {square, {{8, 8}, {9, 8}, {9, 9}, {8, 9}}},
+                          .triangles = {{{{7, 7}, {1e20f, 7}, {7, 1e20f}}}}};
+    EXPECT_TRUE(farOut.findTriangleInObstacle());
+}
+
+TEST(WalkFile, FindsTheFirstCoveringTriangleOfALargeMapQuickly) {
+    // A map of 300 by 300 unit squares, two triangles each, with an obstacle in every ninth square in place of its
+    // triangles; and, last, a triangle over one of the obstacles far out.
+    WalkFile file;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const Vector2 low{static_cast<float>(x), static_cast<float>(y)};
+            if (x % 3 == 1 && y % 3 == 1) {
+                file.obstacles.push_back({low, low + Vector2{1, 0}, low + Vector2{1, 1}, low + Vector2{0, 1}});
+            } else {
+                file.triangles.push_back({{low, low + Vector2{1, 0}, low + Vector2{1, 1}}});
+                file.triangles.push_back({{low, low + Vector2{1, 1}, low + Vector2{0, 1}}});
+            }
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(file.findTriangleInObstacle());
+    file.triangles.push_back({{{280, 283}, {281.5f, 283.5f}, {280.5f, 284}}});
+    const std::optional<WalkFile::Overlap> found = file.findTriangleInObstacle();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::pair(found->triangle, found->obstacle), std::pair(160000, 94 * 100 + 93));
+    // Each triangle against each obstacle would take some seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(GNavMesh, SkipsDegenerateTrianglesAndLinksByCorners) {

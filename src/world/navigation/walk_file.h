@@ -29,12 +29,13 @@ struct WalkFile {
         int obstacle;
     };
 
-    /// How far a triangle may reach into an obstacle. Maps are authored in floats, and a triangle that ought to end at
-    /// an obstacle's edge may lie across it by a little.
+    /// How far past a triangle's sides an obstacle may reach into it. Maps are authored in floats, and a triangle that
+    /// ought to end at an obstacle's edge may lie across it by a little. Near a sharp corner of the triangle, which
+    /// lies closer than that to both sides, a corner may reach a little further into an obstacle.
     static constexpr double overlapTolerance = 1e-3;
 
-    /// For authoring: the first triangle, in file order, that reaches more than `overlapTolerance` into an obstacle,
-    /// with the first such obstacle. Touching an edge or sharing a border is fine.
+    /// For authoring: the first triangle, in file order, that an obstacle reaches into by more than `overlapTolerance`
+    /// past each of the triangle's sides, with the first such obstacle. Touching an edge or sharing a border is fine.
     std::optional<Overlap> findTriangleInObstacle() const;
 
     int colCount = 1;  ///< Blocks along y.

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
+#include <vector>
 
-#include "base/shapes.h"
 #include "world/navigation/walk_file.h"
 
 namespace hollin {
@@ -79,26 +80,116 @@ bool reachesInto(const WalkFile::Triangle& triangle, const WalkFile::Outline& ob
     return areaOf(shared) > leastArea;
 }
 
-Rect boundsOf(std::span<const Vector2> points) {
-    Vector2 low = points.empty() ? Vector2() : points.front();
-    Vector2 high = low;
-    for (const Vector2 point : points) {
-        low = componentMin(low, point);
-        high = componentMax(high, point);
+/// An axis-parallel box, in the same precision as the overlap test.
+struct Box {
+    Point low;
+    Point high;
+
+    bool overlaps(const Box& other) const {
+        return other.high.x > low.x && other.low.x < high.x && other.high.y > low.y && other.low.y < high.y;
     }
-    return Rect::between(low, high);
+};
+
+Box boxOf(std::span<const Vector2> points) {
+    Box box{pointOf(points.front()), pointOf(points.front())};
+    for (const Vector2 point : points) {
+        box.low = {std::min<double>(box.low.x, point.x), std::min<double>(box.low.y, point.y)};
+        box.high = {std::max<double>(box.high.x, point.x), std::max<double>(box.high.y, point.y)};
+    }
+    return box;
 }
+
+/// The obstacles by the squares of a grid over them that their boxes cover, so that each triangle is held against the
+/// few obstacles near it, and a large map is checked in about the time that it takes to read it.
+class ObstacleGrid {
+public:
+    explicit ObstacleGrid(const std::vector<WalkFile::Outline>& obstacles) {
+        for (const WalkFile::Outline& obstacle : obstacles) {
+            boxes_.push_back(obstacle.empty() ? Box{} : boxOf(obstacle));
+        }
+        if (boxes_.empty()) {
+            return;
+        }
+        Box all = boxes_.front();
+        for (const Box& box : boxes_) {
+            all.low = {std::min(all.low.x, box.low.x), std::min(all.low.y, box.low.y)};
+            all.high = {std::max(all.high.x, box.high.x), std::max(all.high.y, box.high.y)};
+        }
+        origin_ = all.low;
+        side_ = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(boxes_.size())))), 1, maxSide);
+        square_ = {std::max((all.high.x - all.low.x) / side_, leastSquare),
+                   std::max((all.high.y - all.low.y) / side_, leastSquare)};
+        squares_.resize(static_cast<std::size_t>(side_) * side_);
+        for (int index = 0; index < std::ssize(boxes_); ++index) {
+            const Squares covered = squaresOf(boxes_[index]);
+            for (int y = covered.lowY; y <= covered.highY; ++y) {
+                for (int x = covered.lowX; x <= covered.highX; ++x) {
+                    squares_[squareAt(x, y)].push_back(index);
+                }
+            }
+        }
+    }
+
+    /// In index order, each obstacle whose box overlaps this one.
+    std::vector<int> near(const Box& box) const {
+        std::vector<int> found;
+        if (boxes_.empty()) {
+            return found;
+        }
+        const Squares covered = squaresOf(box);
+        for (int y = covered.lowY; y <= covered.highY; ++y) {
+            for (int x = covered.lowX; x <= covered.highX; ++x) {
+                std::ranges::copy_if(squares_[squareAt(x, y)], std::back_inserter(found),
+                                     [&](int index) { return boxes_[index].overlaps(box); });
+            }
+        }
+        std::ranges::sort(found);
+        found.erase(std::ranges::unique(found).begin(), found.end());
+        return found;
+    }
+
+private:
+    static constexpr int maxSide = 1024;
+    static constexpr double leastSquare = 1e-6;
+
+    struct Squares {
+        int lowX;
+        int highX;
+        int lowY;
+        int highY;
+    };
+
+    int squareAlong(double value, double origin, double size) const {
+        // Clamped before it becomes an integer: a point far out, or not a number, lies in an outer square.
+        const double square = std::floor((value - origin) / size);
+        if (!(square > 0)) {
+            return 0;
+        }
+        return square < side_ - 1 ? static_cast<int>(square) : side_ - 1;
+    }
+
+    Squares squaresOf(const Box& box) const {
+        return {squareAlong(box.low.x, origin_.x, square_.x), squareAlong(box.high.x, origin_.x, square_.x),
+                squareAlong(box.low.y, origin_.y, square_.y), squareAlong(box.high.y, origin_.y, square_.y)};
+    }
+
+    std::size_t squareAt(int x, int y) const { return static_cast<std::size_t>(y) * side_ + x; }
+
+    std::vector<Box> boxes_;
+    Point origin_{};
+    Point square_{1, 1};
+    int side_ = 1;
+    std::vector<std::vector<int>> squares_;
+};
 
 }  // namespace
 
 std::optional<WalkFile::Overlap> WalkFile::findTriangleInObstacle() const {
-    std::vector<Rect> obstacleBounds;
-    std::ranges::transform(obstacles, std::back_inserter(obstacleBounds), boundsOf);
+    const ObstacleGrid grid(obstacles);
     for (std::size_t t = 0; t < triangles.size(); ++t) {
-        const Rect bounds = boundsOf(triangles[t]);
-        for (std::size_t o = 0; o < obstacles.size(); ++o) {
-            if (bounds.overlaps(obstacleBounds[o]) && reachesInto(triangles[t], obstacles[o])) {
-                return Overlap{static_cast<int>(t), static_cast<int>(o)};
+        for (const int o : grid.near(boxOf(triangles[t]))) {
+            if (reachesInto(triangles[t], obstacles[o])) {
+                return Overlap{static_cast<int>(t), o};
             }
         }
     }
