@@ -52,8 +52,42 @@ const ClassDescription* namedClass(std::string_view name) {
     return found == namedClasses().end() ? nullptr : *found;
 }
 
+/// The classes that scripts meet only as values, or as the base of a named class. Each kind of array, list, map,
+/// callback and listener list has a description of its own; the first few stand for all of them. A class that
+/// scripts get as a Lua value of its own has no members to show.
+std::vector<const ClassDescription*> unnamedClasses() {
+    std::vector<const ClassDescription*> classes = {
+        &classOf<AnyObject>,
+        &classOf<Enumerator>,
+        &classOf<EventField>,
+        &classOf<EventChange>,
+        &classOf<Boxed<Routine>>,
+        &classOf<Boxed<RoutineHandle>>,
+        &sharedClassOf<Array<Any>>(),
+        &sharedClassOf<List<Any>>(),
+        &sharedClassOf<Map<std::string, Any>>(),
+        &sharedClassOf<Callback<void()>>(),
+        &sharedClassOf<Event<Any>>(),
+    };
+    std::vector<const ClassDescription*> others;
+    for (const ClassDescription* type : describedClasses()) {
+        const auto sameName = [&](const ClassDescription* shown) { return shown->name == type->name; };
+        const bool isShown = std::ranges::any_of(classes, sameName) || std::ranges::any_of(others, sameName);
+        if (!isShown && !isNamed(*type) && !type->pushAsValue) {
+            others.push_back(type);
+        }
+    }
+    std::ranges::stable_sort(others, {}, &ClassDescription::name);
+    classes.insert(classes.end(), others.begin(), others.end());
+    return classes;
+}
+
+bool hasSection(const TypeInfo& type) {
+    return isNamed(type) || std::ranges::count(unnamedClasses(), &type) > 0;
+}
+
 std::string linkTo(const TypeInfo& type) {
-    return isNamed(type) ? concat("[", code(type.name), "](#", anchorOf(type.name), ")") : code(type.name);
+    return hasSection(type) ? concat("[", code(type.name), "](#", anchorOf(type.name), ")") : code(type.name);
 }
 
 std::string noteOf(const ClassDescription& type, std::string_view member) {
@@ -321,24 +355,6 @@ How to read the types:
 
 )";
 
-/// The classes of the binding that scripts meet only as values. Each kind of array, list, map, callback and
-/// listener list has a description of its own; these stand for all of them.
-std::vector<const ClassDescription*> unnamedClasses() {
-    return {
-        &classOf<AnyObject>,
-        &classOf<Enumerator>,
-        &classOf<EventField>,
-        &classOf<EventChange>,
-        &classOf<Boxed<Routine>>,
-        &classOf<Boxed<RoutineHandle>>,
-        &sharedClassOf<Array<Any>>(),
-        &sharedClassOf<List<Any>>(),
-        &sharedClassOf<Map<std::string, Any>>(),
-        &sharedClassOf<Callback<void()>>(),
-        &sharedClassOf<Event<Any>>(),
-    };
-}
-
 }  // namespace
 
 std::string classSection(const ClassDescription& type) {
@@ -371,8 +387,9 @@ std::string referencePage() {
         }
     }
     page += concat("## ", valuesHeading, "\n\n",
-                   "Scripts get these as values, and find no class table of theirs. Each kind of array, list, map, "
-                   "callback and listener list has the members shown here, with its own types in place of `any`.\n\n");
+                   "Scripts get these as values, or as the bases of named classes, and find no class table of theirs. "
+                   "Each kind of array, list, map, callback and listener list has the members shown here, with its "
+                   "own types in place of `any`.\n\n");
     for (const ClassDescription* type : unnamedClasses()) {
         page += classSection(*type);
     }
