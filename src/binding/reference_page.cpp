@@ -43,6 +43,11 @@ std::string anchorOf(std::string_view heading) {
     return anchor;
 }
 
+/// A link to a section of the scripting guide, which lists what the class descriptions cannot.
+std::string scriptingPage(std::string_view heading) {
+    return concat("[scripting.md](scripting.md#", anchorOf(heading), ")");
+}
+
 bool isNamed(const TypeInfo& type) {
     return std::ranges::count(namedClasses(), &type) > 0;
 }
@@ -274,7 +279,8 @@ std::string whatItIs(const ClassDescription& type) {
         return "Enumeration. Each value is an object, compared with `==`; a parameter also takes its number.";
     }
     if (type.isValueType) {
-        return "Value type: a plain table. Its other members and its arithmetic are in its embedded Lua module.";
+        return "Value type: a plain table. Its other members and its arithmetic: see " +
+               scriptingPage("the value types' own members") + ".";
     }
     if (type.pushAsValue) {
         return "Record: a plain table to scripts, and a JSON object in templates.";
@@ -350,6 +356,9 @@ How to read the types:
   `Map<K, V>` are shared with native code. `function(A): R` takes a Lua function or a native callback.
   `Listeners(A)` is a listener list whose listeners take `A`.
 - `class` is a class table or a class name. `integer` and `number` are Lua numbers; `int64` is a 64-bit integer.
+
+The value types' own functions, computed fields and constants, the `cs` table and the dispatch globals are no class
+descriptions, and so not here: [scripting.md](scripting.md) lists them.
 
 ## Contents
 
