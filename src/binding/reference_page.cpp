@@ -364,6 +364,15 @@ descriptions, and so not here: [scripting.md](scripting.md) lists them.
 
 )";
 
+/// A heading's link, followed by a link to each of its classes, so that a class is found from the top of the page.
+std::string contentsLine(const std::string& heading, const std::vector<const ClassDescription*>& classes) {
+    std::vector<std::string> links;
+    for (const ClassDescription* type : classes) {
+        links.push_back(linkTo(*type));
+    }
+    return concat("- [", heading, "](#", anchorOf(heading), "): ", join(links, ", "), "\n");
+}
+
 }  // namespace
 
 std::string classSection(const ClassDescription& type) {
@@ -384,12 +393,12 @@ std::string referencePage() {
     }
     const std::string valuesHeading = "Values without a global name";
     std::string page = introduction;
-    for (const auto& [space, classes] : spaces) {
-        page += concat("- [", headingOf(space), "](#", anchorOf(headingOf(space)), ")\n");
-    }
-    page += concat("- [", valuesHeading, "](#", anchorOf(valuesHeading), ")\n\n");
     for (auto& [space, classes] : spaces) {
         std::ranges::stable_sort(classes, {}, [](const ClassDescription* type) { return type->name; });
+        page += contentsLine(headingOf(space), classes);
+    }
+    page += contentsLine(valuesHeading, unnamedClasses()) + "\n";
+    for (const auto& [space, classes] : spaces) {
         page += concat("## ", headingOf(space), "\n\n");
         for (const ClassDescription* type : classes) {
             page += classSection(*type);

@@ -175,6 +175,9 @@ TEST(ReferencePage, ListsEveryNamedClassOnceUnderItsNamespace) {
     Registry().component<Winch>("Test.Winch").function<&Winch::state>("Status");
     const std::string page = referencePage();
     EXPECT_THAT(page, testing::HasSubstr("## Namespace `Test`\n\n### `Test.Drum`\n"));
+    EXPECT_THAT(page,
+                testing::HasSubstr("- [Namespace `Test`](#namespace-test): [`Test.Drum`](#testdrum), "
+                                   "[`Test.Gear`](#testgear), [`Test.Spot`](#testspot), [`Test.Winch`](#testwinch)\n"));
     for (const char* heading : {"### `Test.Winch`\n", "### `QuarlEngine.Transform`\n", "### `GUIButton`\n",
                                 "### `List`\n", "### `Listeners`\n"}) {
         EXPECT_EQ(split(page, heading).size(), 2u) << heading;
