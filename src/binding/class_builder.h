@@ -274,6 +274,9 @@ template <class T, class Base = AnyObject>
 ClassBuilder<T> describeUnnamed(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> && ObjectClass<T>);
     ClassDescription& type = classOf<T>;
+    if (!type.isDescribed()) {
+        describedClasses().push_back(&type);
+    }
     type.name = name;
     type.base = std::is_same_v<T, AnyObject> ? nullptr : &classOf<Base>;
     type.isInstance = isInstanceOf<T>;

@@ -25,4 +25,17 @@ std::vector<const ClassDescription*>& namedClasses() {
     return processWide<std::vector<const ClassDescription*>>();
 }
 
+namespace {
+
+/// A type of its own, since the process keeps one value of each type.
+struct DescribedClasses {
+    std::vector<const ClassDescription*> all;
+};
+
+}  // namespace
+
+std::vector<const ClassDescription*>& describedClasses() {
+    return processWide<DescribedClasses>().all;
+}
+
 }  // namespace hollin

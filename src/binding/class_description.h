@@ -90,4 +90,7 @@ struct Enumerator final : AnyObject {
 /// The classes that scripts find by name, in the order of their description.
 std::vector<const ClassDescription*>& namedClasses();
 
+/// Every class of objects described to scripts, with a name or without, once each, in the order of description.
+std::vector<const ClassDescription*>& describedClasses();
+
 }  // namespace hollin

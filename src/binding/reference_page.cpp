@@ -43,6 +43,11 @@ std::string anchorOf(std::string_view heading) {
     return anchor;
 }
 
+/// A link to a section of the scripting guide, which lists what the class descriptions cannot.
+std::string scriptingPage(std::string_view heading) {
+    return concat("[scripting.md](scripting.md#", anchorOf(heading), ")");
+}
+
 bool isNamed(const TypeInfo& type) {
     return std::ranges::count(namedClasses(), &type) > 0;
 }
@@ -52,8 +57,42 @@ const ClassDescription* namedClass(std::string_view name) {
     return found == namedClasses().end() ? nullptr : *found;
 }
 
+/// The classes that scripts meet only as values, or as the base of a named class. Each kind of array, list, map,
+/// callback and listener list has a description of its own; the first few stand for all of them. A class that
+/// scripts get as a Lua value of its own has no members to show.
+std::vector<const ClassDescription*> unnamedClasses() {
+    std::vector<const ClassDescription*> classes = {
+        &classOf<AnyObject>,
+        &classOf<Enumerator>,
+        &classOf<EventField>,
+        &classOf<EventChange>,
+        &classOf<Boxed<Routine>>,
+        &classOf<Boxed<RoutineHandle>>,
+        &sharedClassOf<Array<Any>>(),
+        &sharedClassOf<List<Any>>(),
+        &sharedClassOf<Map<std::string, Any>>(),
+        &sharedClassOf<Callback<void()>>(),
+        &sharedClassOf<Event<Any>>(),
+    };
+    std::vector<const ClassDescription*> others;
+    for (const ClassDescription* type : describedClasses()) {
+        const auto sameName = [&](const ClassDescription* shown) { return shown->name == type->name; };
+        const bool isShown = std::ranges::any_of(classes, sameName) || std::ranges::any_of(others, sameName);
+        if (!isShown && !isNamed(*type) && !type->pushAsValue) {
+            others.push_back(type);
+        }
+    }
+    std::ranges::stable_sort(others, {}, &ClassDescription::name);
+    classes.insert(classes.end(), others.begin(), others.end());
+    return classes;
+}
+
+bool hasSection(const TypeInfo& type) {
+    return isNamed(type) || std::ranges::count(unnamedClasses(), &type) > 0;
+}
+
 std::string linkTo(const TypeInfo& type) {
-    return isNamed(type) ? concat("[", code(type.name), "](#", anchorOf(type.name), ")") : code(type.name);
+    return hasSection(type) ? concat("[", code(type.name), "](#", anchorOf(type.name), ")") : code(type.name);
 }
 
 std::string noteOf(const ClassDescription& type, std::string_view member) {
@@ -240,7 +279,8 @@ std::string whatItIs(const ClassDescription& type) {
         return "Enumeration. Each value is an object, compared with `==`; a parameter also takes its number.";
     }
     if (type.isValueType) {
-        return "Value type: a plain table. Its other members and its arithmetic are in its embedded Lua module.";
+        return "Value type: a plain table. Its other members and its arithmetic: see " +
+               scriptingPage("the value types' own members") + ".";
     }
     if (type.pushAsValue) {
         return "Record: a plain table to scripts, and a JSON object in templates.";
@@ -317,26 +357,20 @@ How to read the types:
   `Listeners(A)` is a listener list whose listeners take `A`.
 - `class` is a class table or a class name. `integer` and `number` are Lua numbers; `int64` is a 64-bit integer.
 
+The value types' own functions, computed fields and constants, the `cs` table and the dispatch globals are no class
+descriptions, and so not here: [scripting.md](scripting.md) lists them.
+
 ## Contents
 
 )";
 
-/// The classes of the binding that scripts meet only as values. Each kind of array, list, map, callback and
-/// listener list has a description of its own; these stand for all of them.
-std::vector<const ClassDescription*> unnamedClasses() {
-    return {
-        &classOf<AnyObject>,
-        &classOf<Enumerator>,
-        &classOf<EventField>,
-        &classOf<EventChange>,
-        &classOf<Boxed<Routine>>,
-        &classOf<Boxed<RoutineHandle>>,
-        &sharedClassOf<Array<Any>>(),
-        &sharedClassOf<List<Any>>(),
-        &sharedClassOf<Map<std::string, Any>>(),
-        &sharedClassOf<Callback<void()>>(),
-        &sharedClassOf<Event<Any>>(),
-    };
+/// A heading's link, followed by a link to each of its classes, so that a class is found from the top of the page.
+std::string contentsLine(const std::string& heading, const std::vector<const ClassDescription*>& classes) {
+    std::vector<std::string> links;
+    for (const ClassDescription* type : classes) {
+        links.push_back(linkTo(*type));
+    }
+    return concat("- [", heading, "](#", anchorOf(heading), "): ", join(links, ", "), "\n");
 }
 
 }  // namespace
@@ -359,20 +393,21 @@ std::string referencePage() {
     }
     const std::string valuesHeading = "Values without a global name";
     std::string page = introduction;
-    for (const auto& [space, classes] : spaces) {
-        page += concat("- [", headingOf(space), "](#", anchorOf(headingOf(space)), ")\n");
-    }
-    page += concat("- [", valuesHeading, "](#", anchorOf(valuesHeading), ")\n\n");
     for (auto& [space, classes] : spaces) {
         std::ranges::stable_sort(classes, {}, [](const ClassDescription* type) { return type->name; });
+        page += contentsLine(headingOf(space), classes);
+    }
+    page += contentsLine(valuesHeading, unnamedClasses()) + "\n";
+    for (const auto& [space, classes] : spaces) {
         page += concat("## ", headingOf(space), "\n\n");
         for (const ClassDescription* type : classes) {
             page += classSection(*type);
         }
     }
     page += concat("## ", valuesHeading, "\n\n",
-                   "Scripts get these as values, and find no class table of theirs. Each kind of array, list, map, "
-                   "callback and listener list has the members shown here, with its own types in place of `any`.\n\n");
+                   "Scripts get these as values, or as the bases of named classes, and find no class table of theirs. "
+                   "Each kind of array, list, map, callback and listener list has the members shown here, with its "
+                   "own types in place of `any`.\n\n");
     for (const ClassDescription* type : unnamedClasses()) {
         page += classSection(*type);
     }

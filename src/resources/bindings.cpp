@@ -57,12 +57,12 @@ void describeResourceManager(Registry& registry) {
         .function<&Manager::loadAudioClip>("loadAudioClip")
         .note(
             "The clip when it is at hand. Otherwise nil, and the clip is fetched: the callback then gets (\"\", "
-            "clip), or the error's text alone when the download fails. A call while that clip is on its way starts "
-            "nothing.")
+            "clip), or the error's text alone when the download fails; a package without the clip is only logged. A "
+            "call while that clip is on its way starts nothing.")
         .function<&Manager::getAudioClip>("getAudioClip")
         .note(
             "The clip when it is at hand. Otherwise nil, and a file that exists is read: the callback then gets "
-            "(\"\", clip), or the error's text alone when reading fails.")
+            "(\"\", clip), or the error's text alone when reading fails; a file that holds no sound is only logged.")
         .function<&Manager::WebRequestAudioClip>("WebRequestAudioClip")
         .function<&Manager::RequestImage>("RequestImage")
         .function<&Manager::DestroyAllRequestImage>("DestroyAllRequestImage")

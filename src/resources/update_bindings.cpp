@@ -9,8 +9,9 @@ void describeUpdaters(Registry& registry) {
     registry.statics<Updator>("AssetBundleUpdator")
         .staticProperty<&Updator::updateStatus>("updateStatus")
         .note(
-            "-1 before any run, 0 during one, 1 after success, -2 after a failure, -3 after a wrong MD5. The "
-            "map-data update alone leaves 100 after a new pack and -1 after a failure.")
+            "-1 before any run, 0 during one, 1 after success, -2 after a failure, -3 after a wrong MD5. The apply "
+            "run always ends with 1; `CheckMapDataUpdateTest` leaves 100 after a new pack, -1 after a failure, and "
+            "otherwise the status as it was.")
         .staticProperty<&Updator::updateErrorMessage>("updateErrorMessage")
         .staticProperty<&Updator::downloadURL>("downloadURL")
         .staticProperty<&Updator::altDownloadURL>("altDownloadURL")
@@ -40,13 +41,16 @@ void describeUpdaters(Registry& registry) {
     registry.statics<OptResUpdator>("OptResUpdator")
         .staticProperty<&OptResUpdator::updateStatus>("updateStatus")
         .note(
-            "10 once the list is registered, 20 while downloading, 100 when done. A failure is negative: -1 not "
+            "0 as a batch starts, 10 once the list is registered, 20 while downloading, 100 when done. A failure is "
+            "negative: -1 not "
             "written (also before the first batch), -2 wrong MD5, -3 not downloaded, -4 no list, -5 record not "
             "saved.")
         .staticProperty<&OptResUpdator::errorMsg>("errorMsg")
         .staticProperty<&OptResUpdator::sumSize>("sumSize")
         .staticProperty<&OptResUpdator::downloadSize>("downloadSize")
-        .note("The bytes fetched in this batch so far; `sumSize` adds up the sizes that the batch was given.")
+        .note(
+            "The bytes fetched in this batch so far; `sumSize` adds up the given sizes of the files that the batch "
+            "fetches.")
         .function<&OptResUpdator::DoDownload>("DoDownload")
         .function<overload<>(&OptResUpdator::DoDownload2)>("DoDownload2")
         .function<overload<std::string, std::optional<std::string>, std::optional<std::string>>(

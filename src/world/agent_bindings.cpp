@@ -43,9 +43,10 @@ void describeMovement(ClassBuilder<Agent>& agent) {
         .function<&Agent::SetDestination>("SetDestination")
         .defaults(nullptr, 0, false)
         .note(
-            "True when the agent is on its way or already there. The callback gets true on arrival and false when "
-            "no way is found. The integer counts the tries already spent, out of three; `true` after it steers "
-            "towards the goal instead of searching a path.")
+            "True when the agent is on its way or already there. The callback gets true on arrival, also for a goal "
+            "with no way to it, which arrives where the agent stands, and false when the path that it gets is "
+            "empty. The integer counts the tries already spent, out of three; `true` after it steers towards the "
+            "goal instead of searching a path.")
         .function<&Agent::Stop>("Stop")
         .function<&Agent::GetActivePath>("GetActivePath")
         .function<&Agent::PointIsValid>("PointIsValid")

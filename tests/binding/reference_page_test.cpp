@@ -32,6 +32,19 @@ public:
     Callback<bool(Vector3)> onReach;
 };
 
+/// A base that scripts never find by name, and a class that they only get from a call.
+class Reel : public Component {
+public:
+    int turns = 0;
+};
+
+class Drum : public Reel {};
+
+class Hook : public AnyObject {
+public:
+    void lower() {}
+};
+
 /// A type with a conversion of its own, but without a name for scripts.
 struct Unnamed {};
 
@@ -63,9 +76,13 @@ void describeWinch() {
         .function<&Winch::measure>("Measure")
         .function<&Winch::nearest>("Nearest")
         .function<&Winch::state>("State")
+        .function<[]() { return std::shared_ptr<Hook>(); }>("Hook")
         .event<&Winch::snapped>("snapped")
         .note("Its listeners get the load and the reason.")
         .constant("Limit", 12);
+    describeUnnamed<Reel, Component>("Test.Reel").field<&Reel::turns>("turns");
+    registry.component<Drum, Reel>("Test.Drum");
+    describeUnnamed<Hook>("Test.Hook").function<&Hook::lower>("Lower");
 }
 
 /// The lines of the section that name `member`, or the lines of the section before its table.
@@ -95,6 +112,7 @@ TEST(ReferencePage, ShowsEachKindOfMemberWithItsTypes) {
         {"Measure", "| `Measure` | method | `(out Vector2): boolean, Vector2` |  |"},
         {"Nearest", "| `Nearest` | static | `(string, ...): Test.Winch?` |  |"},
         {"State", "| `State` | method | `(): integer, string` |  |"},
+        {"Hook", "| `Hook` | static | `(): Test.Hook?` |  |"},
         {"snapped", "| `snapped` | event | `function(integer, string)` | Its listeners get the load and the reason. |"},
         {"Limit", "| `Limit` | constant | `= 12` |  |"},
         {"slack", nullptr},
@@ -131,6 +149,20 @@ TEST(ReferencePage, SaysWhatAClassIsAndWhatTemplatesSet) {
     }
 }
 
+TEST(ReferencePage, ShowsTheClassesThatScriptsReachWithoutTheirNames) {
+    describeWinch();
+    const std::string page = referencePage();
+    const std::string values = split(page, "## Values without a global name\n").back();
+    for (const char* section : {"### `Test.Reel`\n", "### `Test.Hook`\n"}) {
+        EXPECT_EQ(split(values, section).size(), 2u) << section;
+    }
+    EXPECT_THAT(values, testing::HasSubstr("| `turns` | field | `integer` |  |"));
+    EXPECT_THAT(values, testing::HasSubstr("| `Lower` | method | `()` |  |"));
+    EXPECT_THAT(page, testing::HasSubstr("Component, based on [`Test.Reel`](#testreel)."));
+    // A reference is the script's own value to scripts: it has no section.
+    EXPECT_THAT(page, testing::Not(testing::HasSubstr("### `LuaReference`")));
+}
+
 TEST(ReferencePage, RefusesATypeThatHasNoNameForScripts) {
     describeWinch();
     Registry().object<Winch>("Test.Winch").function<[](Winch&, Unnamed) {}>("Take");
@@ -142,7 +174,10 @@ TEST(ReferencePage, ListsEveryNamedClassOnceUnderItsNamespace) {
     // Described in two places, as a class whose members are spread over files is.
     Registry().component<Winch>("Test.Winch").function<&Winch::state>("Status");
     const std::string page = referencePage();
-    EXPECT_THAT(page, testing::HasSubstr("## Namespace `Test`\n\n### `Test.Gear`\n"));
+    EXPECT_THAT(page, testing::HasSubstr("## Namespace `Test`\n\n### `Test.Drum`\n"));
+    EXPECT_THAT(page,
+                testing::HasSubstr("- [Namespace `Test`](#namespace-test): [`Test.Drum`](#testdrum), "
+                                   "[`Test.Gear`](#testgear), [`Test.Spot`](#testspot), [`Test.Winch`](#testwinch)\n"));
     for (const char* heading : {"### `Test.Winch`\n", "### `QuarlEngine.Transform`\n", "### `GUIButton`\n",
                                 "### `List`\n", "### `Listeners`\n"}) {
         EXPECT_EQ(split(page, heading).size(), 2u) << heading;
