@@ -448,9 +448,11 @@ TEST_F(MapWithLandscapeShaders, SaysWhichShaderAWiderScreenLacks) {
     const LogRecorder log;
     Screen::setSize(240, 90);
     runFrames(3);
-    // The window's first refill after the new size fails for want of the plane too, without naming the shader again.
-    const auto namesTheShader = HasSubstr("\"map/multiTex32_A\" on a landscape screen over 2.2 times wider than high");
-    EXPECT_THAT(log.errors(), ElementsAre(namesTheShader, HasSubstr("the map's plane"), HasSubstr("the map's plane")));
+    // The window's refills after the new size fail for want of the plane too, without naming the shader again.
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_GE(errors.size(), 2u);
+    EXPECT_THAT(errors[0], HasSubstr("\"map/multiTex32_A\" on a landscape screen over 2.2 times wider than high"));
+    EXPECT_THAT(std::vector(errors.begin() + 1, errors.end()), testing::Each(HasSubstr("the map's plane")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

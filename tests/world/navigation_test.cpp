@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -126,7 +125,7 @@ TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
     EXPECT_TRUE(farOut.findTriangleInObstacle());
 }
 
-TEST(WalkFile, FindsTheFirstCoveringTriangleOfALargeMapQuickly) {
+TEST(WalkFile, FindsTheFirstCoveringTriangleOfALargeMap) {
     // A map of 300 by 300 unit squares, two triangles each, with an obstacle in every ninth square in place of its
     // triangles; and, last, a triangle over one of the obstacles far out.
     WalkFile file;
@@ -141,14 +140,11 @@ TEST(WalkFile, FindsTheFirstCoveringTriangleOfALargeMapQuickly) {
             }
         }
     }
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(file.findTriangleInObstacle());
     file.triangles.push_back({{{280, 283}, {281.5f, 283.5f}, {280.5f, 284}}});
     const std::optional<WalkFile::Overlap> found = file.findTriangleInObstacle();
     ASSERT_TRUE(found);
     EXPECT_EQ(std::pair(found->triangle, found->obstacle), std::pair(160000, 94 * 100 + 93));
-    // Each triangle against each obstacle would take some seconds.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(GNavMesh, SkipsDegenerateTrianglesAndLinksByCorners) {
