@@ -91,6 +91,26 @@ float jitterOf(const std::vector<float>& lines, int index, std::mt19937& random)
     return between(-0.22f, 0.22f, random) * room;
 }
 
+/// Makes the cells from (x, y) to (x + width, y + height) an obstacle of the map.
+void addObstacle(Lattice& lattice, WalkFile& map, int x, int y, int width, int height) {
+    lattice.block(x, y, x + width, y + height);
+    map.obstacles.push_back(lattice.outline(x, y, x + width, y + height));
+}
+
+/// Tries `tries` times to add an obstacle of 1 to 4 cells a side at a random place, kept where it would leave a
+/// cell free all round it.
+void addScatteredObstacles(Lattice& lattice, WalkFile& map, int side, int tries, std::mt19937& random) {
+    for (; tries > 0; --tries) {
+        const int width = 1 + random() % 4;
+        const int height = 1 + random() % 4;
+        const int x = 1 + random() % (side - width - 1);
+        const int y = 1 + random() % (side - height - 1);
+        if (lattice.isFree(x - 1, y - 1, x + width + 1, y + height + 1)) {
+            addObstacle(lattice, map, x, y, width, height);
+        }
+    }
+}
+
 }  // namespace
 
 WalkFile walkMapAround(int rowCount, int colCount, const std::vector<Rect>& obstacles) {
@@ -130,23 +150,11 @@ WalkFile irregularWalkMap(int side, unsigned seed) {
     WalkFile map{.colCount = ceilToInt(ys.back() / GMapData::mapBoxsize),
                  .rowCount = ceilToInt(xs.back() / GMapData::mapBoxsize),
                  .canPassPoint = {1, 1}};
-    const auto addObstacle = [&](int x, int y, int width, int height) {
-        lattice.block(x, y, x + width, y + height);
-        map.obstacles.push_back(lattice.outline(x, y, x + width, y + height));
-    };
-    addObstacle(2, 2, 6, 1);
-    addObstacle(2, 7, 6, 1);
-    addObstacle(2, 3, 1, 4);
-    addObstacle(7, 3, 1, 4);
-    for (int tries = side * side / 8; tries > 0; --tries) {
-        const int width = 1 + random() % 4;
-        const int height = 1 + random() % 4;
-        const int x = 1 + random() % (side - width - 1);
-        const int y = 1 + random() % (side - height - 1);
-        if (lattice.isFree(x - 1, y - 1, x + width + 1, y + height + 1)) {
-            addObstacle(x, y, width, height);
-        }
-    }
+    addObstacle(lattice, map, 2, 2, 6, 1);
+    addObstacle(lattice, map, 2, 7, 6, 1);
+    addObstacle(lattice, map, 2, 3, 1, 4);
+    addObstacle(lattice, map, 7, 3, 1, 4);
+    addScatteredObstacles(lattice, map, side, side * side / 8, random);
     lattice.triangulateInto(map, random);
     return map;
 }
@@ -160,16 +168,7 @@ WalkFile fineWalkMap(int side, float cellWidth, unsigned seed) {
     Lattice lattice(lines, lines);
     const int blocks = ceilToInt(lines.back() / GMapData::mapBoxsize);
     WalkFile map{.colCount = blocks, .rowCount = blocks, .canPassPoint = {cellWidth / 2, cellWidth / 2}};
-    for (int tries = side * side / 10; tries > 0; --tries) {
-        const int width = 1 + random() % 4;
-        const int height = 1 + random() % 4;
-        const int x = 1 + random() % (side - width - 1);
-        const int y = 1 + random() % (side - height - 1);
-        if (lattice.isFree(x - 1, y - 1, x + width + 1, y + height + 1)) {
-            lattice.block(x, y, x + width, y + height);
-            map.obstacles.push_back(lattice.outline(x, y, x + width, y + height));
-        }
-    }
+    addScatteredObstacles(lattice, map, side, side * side / 10, random);
     lattice.triangulateInto(map, random);
     return map;
 }
