@@ -45,6 +45,10 @@ std::string excerptBetween(std::string_view text, std::string_view quote) {
     return concat(quote, cutToUtf16Length(text, longestExcerpt), "...", quote, " (", length, " characters)");
 }
 
+char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string shiftLetters(std::string_view text, char fromA, char toA) {
     std::string result(text);
     for (char& c : result) {
@@ -169,8 +173,17 @@ std::string toUpper(std::string_view text) {
     return shiftLetters(text, 'a', 'A');
 }
 
+// These compare in place, for the secret mask looks for names at every character of every log line.
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && toLower(a) == toLower(b);
+    return std::ranges::equal(a, b, {}, lowerLetter, lowerLetter);
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && equalsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 std::string_view trim(std::string_view text) {

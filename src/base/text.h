@@ -38,6 +38,8 @@ std::string excerptOf(std::string_view text);
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix);
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix);
 
 constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';

@@ -40,23 +40,6 @@ bool isLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
-char lowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-/// Compares in place: names are looked for at every character of every log line.
-bool equalsIgnoringCaseInPlace(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, lowerCase, lowerCase);
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && equalsIgnoringCaseInPlace(text.substr(0, prefix.size()), prefix);
-}
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && equalsIgnoringCaseInPlace(text.substr(text.size() - suffix.size()), suffix);
-}
-
 /// Removes `prefix`, in any letter case, from the front of `text`, and says whether it was there.
 bool consume(std::string_view& text, std::string_view prefix) {
     const bool isThere = startsWithIgnoringCase(text, prefix);

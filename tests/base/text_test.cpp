@@ -40,6 +40,29 @@ TEST(Text, AnExcerptQuotesAtMost200UnitsAndThenGivesTheLength) {
     }
 }
 
+TEST(Text, LetterCaseIsIgnoredForTheLettersAToZAlone) {
+    const struct {
+        std::string_view text;
+        std::string_view other;
+        bool equal;
+        bool starts;
+        bool ends;
+    } cases[] = {
+        {"Access_Token", "ACCESS_token", true, true, true},
+        {"%3d", "%3D", true, true, true},
+        {"ÄB", "äb", false, false, false},
+        {"secret=x", "SECRET", false, true, false},
+        {"app_Secret", "SECRET", false, false, true},
+        {"code", "codes", false, false, false},
+        {"", "", true, true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(equalsIgnoringCase(c.text, c.other), c.equal) << c.text << " = " << c.other;
+        EXPECT_EQ(startsWithIgnoringCase(c.text, c.other), c.starts) << c.text << " starts " << c.other;
+        EXPECT_EQ(endsWithIgnoringCase(c.text, c.other), c.ends) << c.text << " ends " << c.other;
+    }
+}
+
 TEST(Text, SplitsTrimsAndEscapes) {
     EXPECT_THAT(split("a,,b,", ","), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(splitAtAny(". a.b ", ". ", EmptyParts::Drop), ElementsAre("a", "b"));
