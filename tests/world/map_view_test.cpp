@@ -335,13 +335,15 @@ TEST_F(MapView, DownloadsEndWithTheView) {
     ASSERT_TRUE(show("town", {31, 32}));
     GameConfig::setConfig("mapdata2_url_1", server.url("/custom/"));
     view.custommappath = "pack";
-    server.takeTargets();
-    client.run("view:DoCheckCustomMapDataUpdate() QuarlEngine.Object.Destroy(view.sceneObject)");
     const LogRecorder log;
-    runFrames(100);
+    client.run("view:DoCheckCustomMapDataUpdate() QuarlEngine.Object.Destroy(view.sceneObject)");
+    // The view lives on to the end of this frame, and may still ask for blocks until then.
+    runFrames(1);
     EXPECT_FALSE(MapCreateMgr::mInstance);
+    server.takeTargets();
+    runFrames(100);
     std::vector<std::string> asked = server.takeTargets();
-    // A request that was on its way when the view went may still arrive, but nothing is asked for after.
+    // The one request that was on its way when the view went may still arrive, but nothing is asked for after.
     std::erase_if(asked, [](const std::string& path) { return path.starts_with("/custom/"); });
     EXPECT_THAT(asked, testing::SizeIs(testing::Le(1)));
     EXPECT_THAT(log.messages(), testing::Not(testing::Contains(HasSubstr("downloadMiniMapTexture"))));
