@@ -35,10 +35,12 @@ install_missing() {
 windows_compiler=(x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -Isrc)
 windows_libraries=(-lcomdlg32 -lole32 -lshell32 -lwintrust)
 
-# Builds a CMake preset: all of it, or the targets that follow its name.
+# Builds a CMake preset: all of it, or the targets that follow its name. The compiler cache reads paths relative to the
+# project's root, so a fresh clone in another folder reuses what an earlier checkout compiled.
 build() {
     local preset=$1
     shift
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
     say "Building ($preset); the first time takes some minutes"
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
