@@ -1,5 +1,6 @@
 // Whether the walkable triangles leave the obstacles out. Where a triangle covers part of an obstacle, a route may run
-// into the obstacle, and a mover that follows it stops at the obstacle's edge for good.
+// into the obstacle, and a mover that follows it stops at the obstacle's edge for good. The measure of what a triangle
+// covers holds only for outlines that go once around their inside, which `findSelfCrossingObstacle` checks.
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +139,7 @@ public:
     }
 
     /// In index order, each box that overlaps or meets this one, as `Box::overlaps` or `Box::meets` tells.
-    std::vector<int> near(const Box& box, bool (Box::*touches)(const Box&) const) const {
+    std::vector<int> near(const Box& box, bool (Box::*contact)(const Box&) const) const {
         std::vector<int> found;
         if (boxes_.empty()) {
             return found;
@@ -147,7 +148,7 @@ public:
         for (int y = covered.lowY; y <= covered.highY; ++y) {
             for (int x = covered.lowX; x <= covered.highX; ++x) {
                 std::ranges::copy_if(squares_[squareAt(x, y)], std::back_inserter(found),
-                                     [&](int index) { return (boxes_[index].*touches)(box); });
+                                     [&](int index) { return (boxes_[index].*contact)(box); });
             }
         }
         std::ranges::sort(found);
@@ -216,7 +217,7 @@ bool operator==(Point a, Point b) {
 std::vector<Point> cornersOf(const WalkFile::Outline& outline) {
     std::vector<Point> corners;
     for (const Vector2 point : outline) {
-        if (corners.empty() || !(pointOf(point) == corners.back())) {
+        if (corners.empty() || pointOf(point) != corners.back()) {
             corners.push_back(pointOf(point));
         }
     }
