@@ -89,7 +89,8 @@ public:
 
     static void LoadMap(std::string sceneName);
 
-    /// The text of a shipped or cached file, with LF line ends; "" when there is none.
+    /// The text of the file that the scripts' `ResourceManager.FindResource` finds for the name, with LF line ends; ""
+    /// when there is none.
     static std::string GetStreamingAssetsFileInfo(const std::string& name);
 
     /// `function` gets ("", clip) when the clip is ready. One that is at hand is also the result.

@@ -7,7 +7,6 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/type_info.h"
 #include "resources/asset_bundle_manager.h"
-#include "resources/file_names.h"
 #include "resources/resource_manager.h"
 #include "scriptapi/lua_helper.h"
 #include "ui/row_pools.h"
@@ -99,10 +98,9 @@ void LuaHelper::LoadMap(std::string sceneName) {
 }
 
 std::string LuaHelper::GetStreamingAssetsFileInfo(const std::string& name) {
-    if (!acceptsFileName(name)) {
-        return "";
-    }
-    const Bytes content = ResourceManager::FindResourceInFolders("/" + name);
+    // The lookup puts the "/" in front itself, and keeps the one that a full path has, so that the name finds what
+    // the scripts' FindResource finds for it, full paths in the game's folders included.
+    const Bytes content = ResourceManager::FindResourceInFolders(name);
     return content ? replaceAll(toValidUtf8(textOf(content)), "\r\n", "\n") : "";
 }
 

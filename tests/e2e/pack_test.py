@@ -50,6 +50,10 @@ MAP = json.dumps({
 # A triangle that reaches up into the wall, and how the packer refuses it.
 OVER_THE_WALL = r"/triangles\[2\] covers part of the inside of /obstacles\[0\]"
 
+# The wall's outline crossing itself, and how the packer refuses it: its two halves wind opposite ways, so what a
+# triangle covered of both would cancel out.
+TWISTED_WALL = r"/obstacles\[0\] crosses or touches itself"
+
 # The plane's shaders of a landscape screen, which the game lists as its own.
 MAP_SHADERS = json.dumps({
     "name": "CustomShaderList",
@@ -138,6 +142,7 @@ class PackTest(ClientTest):
             ("maps/town/map.json", MAP.replace('"width": 2', '"width": 0'), "from 1 to 32767 blocks"),
             ("maps/town/map.json", MAP.replace("[0, 0], ", "", 1), "three points"),
             ("maps/town/map.json", MAP.replace("[6, 2], [7, 2]]", "[6, 2.5], [7, 2]]"), OVER_THE_WALL),
+            ("maps/town/map.json", MAP.replace("[6, 6.6], [7, 6.6]", "[7, 6.6], [6, 6.6]"), TWISTED_WALL),
             ("maps/town/1.png", "no picture", ""),
             ("maps/town/3.png", "", "nor a block from 1 to 2"),
             ("files/depends.xml", "", "two sources"),

@@ -2,6 +2,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "data/package_file.h"
+#include "engine/host/application.h"
 #include "support/game_files.h"
 #include "support/pixels.h"
 #include "support/script.h"
@@ -64,6 +65,34 @@ TEST_F(HelperFileNames, AnswerAsForAMissingFileWhenANameLeavesTheirFolders) {
     }
     // The last name is refused once more, where the text helper would take it for the path of a file outside.
     EXPECT_EQ(refused.size(), 6 * 4 + 1);
+}
+
+TEST_F(HelperFileNames, AFileTextIsReadFromAFullPathInTheGamesFolders) {
+    replaceFile(Application::facts().persistentDataPath + "/saved.txt", std::string_view("saved\r\n"));
+    ship("shipped.txt", "shipped");
+    const LogRecorder log;
+    Script script;
+    script.set("outside", outside());
+    script.run(R"(
+        local cache, user = GameConfig.cachePath, QuarlEngine.Application.persistentDataPath
+        for _, row in ipairs({ { cache .. "/txt/inside", "words" },
+                               { cache:gsub("/", "\\") .. "\\txt\\inside", "words" },
+                               { cache .. "/png/../txt/inside", "words" },
+                               { user .. "/saved.txt", "saved\n" },
+                               { QuarlEngine.Application.streamingAssetsPath .. "/shipped.txt", "shipped" },
+                               { cache .. "/none.txt", "" },
+                               { outside .. "/none.txt", "" },
+                               { outside .. "/txt/outside", "" } }) do
+            local name, text = unpack(row)
+            -- The lookup puts a "/" in front of a name that has none.
+            for _, form in ipairs({ name, name:sub(2) }) do
+                expect(form .. ": " .. LuaHelper.GetStreamingAssetsFileInfo(form), form .. ": " .. text)
+            end
+        end
+    )");
+    // Only the file outside that exists is refused, once in each form.
+    EXPECT_THAT(log.errors(),
+                ElementsAre(HasSubstr("refused the unsafe file name"), HasSubstr("refused the unsafe file name")));
 }
 
 }  // namespace

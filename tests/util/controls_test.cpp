@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "support/helpers.h"
+#include "support/script.h"
 #include "util/button_pulse.h"
 #include "util/near.h"
 #include "util/tools.h"
@@ -20,6 +21,18 @@ namespace {
 template <class T>
 Handle<T> addControl() {
     return SceneObject::create()->addComponent<T>();
+}
+
+/// A text of size 20 that may overflow both ways, in a rectangle of that width.
+Handle<Text> addText(float width, bool bestFit) {
+    const Handle<Text> text = addControl<Text>();
+    text->setText("Hollin 世界");
+    text->setFontSize(20);
+    text->setResizeTextForBestFit(bestFit);
+    text->setHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text->setVerticalOverflow(VerticalWrapMode::Overflow);
+    text->rectTransform().setSizeDelta({width, 30});
+    return text;
 }
 
 TEST(UtilControls, ATextCountsToItsEndInThirtyStepsUnlessItGoesFirst) {
@@ -78,16 +91,6 @@ TEST(UtilControls, AButtonPulsesWhileItIsActive) {
 }
 
 TEST(UtilControls, BestFitTextsAreFittedToTheirWidth) {
-    const auto addText = [](float width, bool bestFit) {
-        const Handle<Text> text = addControl<Text>();
-        text->setText("Hollin 世界");
-        text->setFontSize(20);
-        text->setResizeTextForBestFit(bestFit);
-        text->setHorizontalOverflow(HorizontalWrapMode::Overflow);
-        text->setVerticalOverflow(VerticalWrapMode::Overflow);
-        text->rectTransform().setSizeDelta({width, 30});
-        return text;
-    };
     const Handle<Text> tight = addText(60, true);
     const Handle<Text> roomy = addText(900, true);
     const Handle<Text> hopeless = addText(-1, true);
@@ -136,6 +139,65 @@ TEST(UtilControls, ARelayReportsARightClickAfterTheTriggersEntries) {
     runFrames(1);
     EXPECT_FALSE(C_Tools::S_IsClickUI(Bytes::ofLength(0)));
     EXPECT_THAT(heard, ElementsAre("into", "press right", "lift", "entry", "click", "click right", "leave"));
+}
+
+TEST(UtilControls, AScriptDrivesARelayAndHearsEachEventWithTheRelay) {
+    Script script;
+    script.run(R"(
+        local object = QuarlEngine.SceneObject.New("panel")
+        relay = C_UIRelay.S_Get(object, 3)
+        expect(C_UIRelay.S_Get(object.transform, 4), relay)
+        expect(relay.index, 4)
+        local heard = {}
+        for name in ([[d_Click d_ClickLeft d_ClickRight d_ClickMiddle d_Press d_PressLeft d_PressRight d_PressMiddle
+                       d_into d_leave d_Lift d_LiftLeft d_LiftRight d_LiftMiddle onSelect onUpdateSelect
+                       d_DragBeginEvent d_DragEvent d_DragEndEvent]]):gmatch("%S+") do
+            relay[name] = function(caller)
+                expect(caller, relay)
+                heard[#heard + 1] = name
+            end
+        end
+        local function pointer(button)
+            local event = QuarlEngine.PointerEventData.New()
+            event.button = button
+            return event
+        end
+        local left, right, middle = QuarlEngine.InputButton.Left, QuarlEngine.InputButton.Right,
+                                    QuarlEngine.InputButton.Middle
+        for _, row in ipairs({ { "OnPointerClick", pointer(left), "d_Click d_ClickLeft" },
+                               { "OnPointerClick", pointer(right), "d_Click d_ClickRight" },
+                               { "OnPointerClick", pointer(middle), "d_Click d_ClickMiddle" },
+                               { "OnPointerDown", pointer(right), "d_Press d_PressRight" },
+                               { "OnPointerDown", pointer(left), "d_Press d_PressLeft" },
+                               { "OnPointerDown", pointer(middle), "d_Press d_PressMiddle" },
+                               { "OnPointerUp", pointer(middle), "d_Lift d_LiftMiddle" },
+                               { "OnPointerUp", pointer(left), "d_Lift d_LiftLeft" },
+                               { "OnPointerUp", pointer(right), "d_Lift d_LiftRight" },
+                               { "OnPointerEnter", pointer(left), "d_into" },
+                               { "OnPointerExit", pointer(left), "d_leave" },
+                               { "OnBeginDrag", pointer(left), "d_DragBeginEvent" },
+                               { "OnDrag", pointer(left), "d_DragEvent" },
+                               { "OnEndDrag", pointer(left), "d_DragEndEvent" },
+                               { "OnSelect", QuarlEngine.BaseEventData.New(), "onSelect" },
+                               { "OnUpdateSelected", QuarlEngine.BaseEventData.New(), "onUpdateSelect" } }) do
+            local handler, event, callbacks = unpack(row)
+            heard = {}
+            relay[handler](relay, event)
+            expect(handler .. ": " .. table.concat(heard, " "), handler .. ": " .. callbacks)
+            local kept = handler:find("Select") and relay.o_BaseEventData or relay.o_PointerEventData
+            assert(kept == event, handler)
+        end
+
+        -- A callback set back to nil is no longer called; the others still are.
+        relay.d_Click = nil
+        heard = {}
+        relay:OnPointerClick(pointer(left))
+        expect(table.concat(heard, " "), "d_ClickLeft")
+    )");
+
+    const Handle<Text> text = addText(900, true);
+    script.run("C_UIRelay_Tools.S_BatchRefreshTextSize()");
+    EXPECT_EQ(text->fontSize(), 40);
 }
 
 }  // namespace

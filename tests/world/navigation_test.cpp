@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "support/helpers.h"
 #include "support/linear_navigation.h"
@@ -145,6 +146,63 @@ TEST(WalkFile, FindsTheFirstCoveringTriangleOfALargeMap) {
     const std::optional<WalkFile::Overlap> found = file.findTriangleInObstacle();
     ASSERT_TRUE(found);
     EXPECT_EQ(std::pair(found->triangle, found->obstacle), std::pair(160000, 94 * 100 + 93));
+}
+
+TEST(WalkFile, LooksForObstaclesInEverySquareOfATrianglesBox) {
+    // Sixteen unit squares, 10 apart, so that the obstacles lie in several squares of the grid that finds them.
+    WalkFile file;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const Vector2 low{4.0f + 10 * x, 4.0f + 10 * y};
+            file.obstacles.push_back({low, low + Vector2{1, 0}, low + Vector2{1, 1}, low + Vector2{0, 1}});
+        }
+    }
+    const struct {
+        const char* name;
+        WalkFile::Triangle triangle;
+        int obstacle;
+    } cases[] = {
+        // Its box starts by the first obstacle, which it passes far from, and it reaches into the fourth.
+        {"slants from corner to corner", {{{34.2f, 4.2f}, {34.8f, 4.2f}, {6, 30}}}, 3},
+        // Its box starts within the map and ends far beyond it.
+        {"has far corners", {{{14.5f, 24.5f}, {1e20f, 24.5f}, {14.5f, 1e20f}}}, 9},
+    };
+    for (const auto& c : cases) {
+        file.triangles = {c.triangle};
+        const std::optional<WalkFile::Overlap> found = file.findTriangleInObstacle();
+        ASSERT_TRUE(found) << c.name;
+        EXPECT_EQ(found->obstacle, c.obstacle) << c.name;
+    }
+}
+
+TEST(WalkFile, FindsAnObstacleWhoseOutlineCrossesOrTouchesItself) {
+    // Many corners on a circle, and the same with two of them changed round: the sides to and from them cross.
+    WalkFile::Outline circle;
+    for (int corner = 0; corner < 400; ++corner) {
+        const double angle = corner * 2 * std::numbers::pi / 400;
+        circle.push_back({static_cast<float>(50 * std::cos(angle)), static_cast<float>(50 * std::sin(angle))});
+    }
+    WalkFile::Outline twisted = circle;
+    std::swap(twisted[300], twisted[301]);
+    const WalkFile::Outline square = {{2, 2}, {4, 2}, {4, 4}, {2, 4}};
+    const struct {
+        const char* name;
+        WalkFile::Outline outline;
+        bool crosses;
+    } cases[] = {
+        {"a square", square, false},
+        {"a square that repeats its first corner and another", {{2, 2}, {4, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}}, false},
+        {"an ell", {{2, 2}, {6, 2}, {6, 3}, {3, 3}, {3, 6}, {2, 6}}, false},
+        {"a circle", circle, false},
+        {"a bow tie", {{2, 2}, {4, 4}, {4, 2}, {2, 4}}, true},
+        {"an eight through one corner", {{2, 2}, {3, 3}, {4, 4}, {4, 2}, {3, 3}, {2, 4}}, true},
+        {"a corner on a side", {{2, 2}, {6, 2}, {6, 4}, {4, 2}, {3, 4}}, true},
+        {"a twisted circle", twisted, true},
+    };
+    for (const auto& c : cases) {
+        const WalkFile file{.obstacles = {square, c.outline}};
+        EXPECT_EQ(file.findSelfCrossingObstacle(), c.crosses ? std::optional(1) : std::nullopt) << c.name;
+    }
 }
 
 TEST(GNavMesh, SkipsDegenerateTrianglesAndLinksByCorners) {

@@ -36,7 +36,13 @@ struct WalkFile {
 
     /// For authoring: the first triangle, in file order, that an obstacle reaches into by more than `overlapTolerance`
     /// past each of the triangle's sides, with the first such obstacle. Touching an edge or sharing a border is fine.
+    /// It holds for obstacles that `findSelfCrossingObstacle` passes: the lobes of an outline that crosses itself wind
+    /// opposite ways, and what a triangle covers of one may cancel what it covers of the other.
     std::optional<Overlap> findTriangleInObstacle() const;
+
+    /// For authoring: the first obstacle whose outline crosses or touches itself, where two of its sides that do not
+    /// follow one another share a point. A point that repeats the one before it, or the first, is no side.
+    std::optional<int> findSelfCrossingObstacle() const;
 
     int colCount = 1;  ///< Blocks along y.
     int rowCount = 1;  ///< Blocks along x, that is, in one row.

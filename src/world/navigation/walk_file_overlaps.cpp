@@ -1,5 +1,6 @@
 // Whether the walkable triangles leave the obstacles out. Where a triangle covers part of an obstacle, a route may run
-// into the obstacle, and a mover that follows it stops at the obstacle's edge for good.
+// into the obstacle, and a mover that follows it stops at the obstacle's edge for good. The measure of what a triangle
+// covers holds only for outlines that go once around their inside, which `findSelfCrossingObstacle` checks.
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +86,14 @@ struct Box {
     Point low;
     Point high;
 
+    /// Whether the two share more than a border.
     bool overlaps(const Box& other) const {
         return other.high.x > low.x && other.low.x < high.x && other.high.y > low.y && other.low.y < high.y;
+    }
+
+    /// Whether the two share a point. The box of a side along an axis has no width, and still meets others.
+    bool meets(const Box& other) const {
+        return other.high.x >= low.x && other.low.x <= high.x && other.high.y >= low.y && other.low.y <= high.y;
     }
 };
 
@@ -99,14 +106,15 @@ Box boxOf(std::span<const Vector2> points) {
     return box;
 }
 
-/// The obstacles by the squares of a grid over them that their boxes cover, so that each triangle is held against the
-/// few obstacles near it, and a large map is checked in about the time that it takes to read it.
-class ObstacleGrid {
+Box boxOf(Point a, Point b) {
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+/// Boxes by the squares of a grid over them that they cover, so that each box is held against the few near it: a large
+/// map is checked in about the time that it takes to read it, and so is an outline of many points.
+class BoxGrid {
 public:
-    explicit ObstacleGrid(const std::vector<WalkFile::Outline>& obstacles) {
-        for (const WalkFile::Outline& obstacle : obstacles) {
-            boxes_.push_back(obstacle.empty() ? Box{} : boxOf(obstacle));
-        }
+    explicit BoxGrid(std::vector<Box> boxes) : boxes_(std::move(boxes)) {
         if (boxes_.empty()) {
             return;
         }
@@ -130,8 +138,8 @@ public:
         }
     }
 
-    /// In index order, each obstacle whose box overlaps this one.
-    std::vector<int> near(const Box& box) const {
+    /// In index order, each box that overlaps or meets this one, as `Box::overlaps` or `Box::meets` tells.
+    std::vector<int> near(const Box& box, bool (Box::*contact)(const Box&) const) const {
         std::vector<int> found;
         if (boxes_.empty()) {
             return found;
@@ -140,7 +148,7 @@ public:
         for (int y = covered.lowY; y <= covered.highY; ++y) {
             for (int x = covered.lowX; x <= covered.highX; ++x) {
                 std::ranges::copy_if(squares_[squareAt(x, y)], std::back_inserter(found),
-                                     [&](int index) { return boxes_[index].overlaps(box); });
+                                     [&](int index) { return (boxes_[index].*contact)(box); });
             }
         }
         std::ranges::sort(found);
@@ -182,12 +190,84 @@ private:
     std::vector<std::vector<int>> squares_;
 };
 
+/// Whether p, which lies on the line through a and b, lies between them.
+bool liesBetween(Point a, Point b, Point p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+/// Whether the sides ab and cd share a point: they cross, or an end of one lies on the other.
+bool meet(Point a, Point b, Point c, Point d) {
+    const double abc = cross(a, b, c);
+    const double abd = cross(a, b, d);
+    const double cda = cross(c, d, a);
+    const double cdb = cross(c, d, b);
+    if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) {
+        return true;
+    }
+    return (abc == 0 && liesBetween(a, b, c)) || (abd == 0 && liesBetween(a, b, d)) ||
+           (cda == 0 && liesBetween(c, d, a)) || (cdb == 0 && liesBetween(c, d, b));
+}
+
+bool operator==(Point a, Point b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+/// The corners of an outline, without a point that repeats the one before it, nor a last one that repeats the first.
+std::vector<Point> cornersOf(const WalkFile::Outline& outline) {
+    std::vector<Point> corners;
+    for (const Vector2 point : outline) {
+        if (corners.empty() || pointOf(point) != corners.back()) {
+            corners.push_back(pointOf(point));
+        }
+    }
+    while (corners.size() > 1 && corners.back() == corners.front()) {
+        corners.pop_back();
+    }
+    return corners;
+}
+
+/// Whether two sides of the outline that do not follow one another share a point.
+bool crossesItself(const WalkFile::Outline& outline) {
+    const std::vector<Point> corners = cornersOf(outline);
+    const int count = static_cast<int>(corners.size());
+    const auto from = [&](int side) { return corners[side]; };
+    const auto to = [&](int side) { return corners[(side + 1) % count]; };
+    std::vector<Box> boxes;
+    for (int side = 0; side < count; ++side) {
+        boxes.push_back(boxOf(from(side), to(side)));
+    }
+    const BoxGrid grid(boxes);
+    for (int side = 0; side < count; ++side) {
+        for (const int other : grid.near(boxes[side], &Box::meets)) {
+            const bool follows = other == side + 1 || (side == 0 && other == count - 1);
+            if (other > side && !follows && meet(from(side), to(side), from(other), to(other))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
+std::optional<int> WalkFile::findSelfCrossingObstacle() const {
+    for (int index = 0; index < std::ssize(obstacles); ++index) {
+        if (crossesItself(obstacles[index])) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<WalkFile::Overlap> WalkFile::findTriangleInObstacle() const {
-    const ObstacleGrid grid(obstacles);
+    std::vector<Box> boxes;
+    for (const Outline& obstacle : obstacles) {
+        boxes.push_back(obstacle.empty() ? Box{} : boxOf(obstacle));
+    }
+    const BoxGrid grid(std::move(boxes));
     for (std::size_t t = 0; t < triangles.size(); ++t) {
-        for (const int o : grid.near(boxOf(triangles[t]))) {
+        for (const int o : grid.near(boxOf(triangles[t]), &Box::overlaps)) {
             if (reachesInto(triangles[t], obstacles[o])) {
                 return Overlap{static_cast<int>(t), o};
             }
