@@ -112,6 +112,9 @@ void describeConnection(Registry& registry) {
         .function<&UAConnection::isReady>("isReady")
         .function<overload<>(&UAConnection::disconnect)>("disconnect")
         .function<&UAConnection::getNextPacket>("getNextPacket")
+        .note(
+            "The oldest message not taken yet, or nil. While those not taken hold more than 16 MiB, the server is held "
+            "back.")
         .function<&UAConnection::getNextEvent>("getNextEvent")
         .note(
             "The oldest event not taken yet, or 0 when there is none: 1 connected, 2 the connection failed, 3 "

@@ -71,6 +71,10 @@ public:
         });
     }
 
+    void resumeReceiving() override {
+        asio::post(context_, [self = shared_from_this()] { self->readOn(); });
+    }
+
     void close() override {
         asio::post(context_, [self = shared_from_this()] { self->beginClosing(); });
     }
@@ -111,12 +115,29 @@ private:
                 close();
             } else if (error) {
                 fail(Operation::Receive, error);
+            } else if (take(ByteView(receiveBuffer_).first(count)) == Intake::Pause) {
+                isReadingPaused_ = true;
             } else {
-                tell(&Listener::onReceived, ByteView(receiveBuffer_).first(count));
                 readNext();
             }
         };
         socket_.async_read_some(asio::buffer(receiveBuffer_), completion);
+    }
+
+    /// A link that nobody hears reads on, until the other side has closed.
+    Intake take(ByteView bytes) {
+        if (const std::shared_ptr<Listener> listener = listener_.lock()) {
+            return listener->onReceived(*this, bytes);
+        }
+        beginClosing();
+        return Intake::More;
+    }
+
+    /// Only a paused link reads again, so that one read at most is outstanding.
+    void readOn() {
+        if (std::exchange(isReadingPaused_, false) && socket_.is_open()) {
+            readNext();
+        }
     }
 
     /// One write is in flight at a time, since two could interleave. It takes all that has queued up meanwhile.
@@ -153,6 +174,8 @@ private:
             linger_.expires_after(lingerTime);
             linger_.async_wait([this, self = shared_from_this()](const asio::error_code&) { release(); });
         }
+        // A paused link reads on too, unheard, for the reason that endSending gives.
+        readOn();
         writeNext();
     }
 
@@ -190,6 +213,7 @@ private:
     std::vector<std::vector<std::uint8_t>> writing_;
     std::atomic<std::size_t> unsent_ = 0;
     bool isConnected_ = false;
+    bool isReadingPaused_ = false;
     bool isClosing_ = false;
     bool hasRemoteEnded_ = false;
 };

@@ -15,6 +15,9 @@ class TcpLink {
 public:
     enum class Operation { Receive, Send };
 
+    /// What a listener wants once it has taken what a read brought.
+    enum class Intake { More, Pause };
+
     /// Called on the network thread. A listener that is gone counts as `close`.
     class Listener {
     public:
@@ -22,7 +25,10 @@ public:
 
         virtual void onConnected(TcpLink& link) = 0;
         virtual void onConnectFailed(TcpLink& link) = 0;
-        virtual void onReceived(TcpLink& link, ByteView bytes) = 0;
+
+        /// `Intake::Pause` stops reading until `resumeReceiving`. The system's buffers then fill, and TCP holds the
+        /// other side back.
+        virtual Intake onReceived(TcpLink& link, ByteView bytes) = 0;
 
         /// The other side has closed.
         virtual void onEnded(TcpLink& link) = 0;
@@ -45,6 +51,9 @@ public:
 
     /// What was queued and the system has not taken yet.
     virtual std::size_t unsentBytes() const = 0;
+
+    /// Reads on after a listener has paused; does nothing while reading goes on.
+    virtual void resumeReceiving() = 0;
 
     /// Abandons an attempt, or ends the link once what is queued has left. The listener hears no more after that.
     virtual void close() = 0;

@@ -149,9 +149,9 @@ void UAConnection::onFailed(TcpLink& link, TcpLink::Operation operation, const s
     }
 }
 
-void UAConnection::onReceived(TcpLink& link, ByteView bytes) {
+TcpLink::Intake UAConnection::onReceived(TcpLink& link, ByteView bytes) {
     if (!isCurrent(link)) {
-        return;
+        return TcpLink::Intake::More;
     }
     try {
         while (std::optional<Frame> frame = inBuffer.cut(bytes)) {
@@ -160,6 +160,26 @@ void UAConnection::onReceived(TcpLink& link, ByteView bytes) {
     } catch (const std::exception& error) {
         SLog::error(concat("wembly:recvproto error :", error.what()));
         disconnect(link);
+        return TcpLink::Intake::More;
+    }
+    // A server that outruns the scripts waits, held back by TCP, until they have caught up.
+    return receivedPackets.shouldPause() ? TcpLink::Intake::Pause : TcpLink::Intake::More;
+}
+
+UAConnection::Segment UAConnection::getNextPacket() {
+    UnreadMessages::Taken taken = receivedPackets.pop();
+    if (taken.resumesReading) {
+        resumeReceiving();
+    }
+    return std::move(taken.message);
+}
+
+/// The link that paused is the current one: one that has been replaced since reads on as it closes, and one that is
+/// reading ignores this.
+void UAConnection::resumeReceiving() {
+    const std::lock_guard lock(mutex_);
+    if (socket) {
+        socket->resumeReceiving();
     }
 }
 

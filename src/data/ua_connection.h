@@ -8,6 +8,7 @@
 #include "base/locked_queue.h"
 #include "data/frame_codec.h"
 #include "data/tcp_link.h"
+#include "data/unread_messages.h"
 
 namespace hollin {
 
@@ -17,7 +18,7 @@ class UASegment;
 /// calls them. Make one with `std::make_shared`.
 ///
 /// It can connect again and again. The session key and the queues outlive a socket; the bytes of a partial frame do
-/// not.
+/// not. While the unread messages hold more than `UnreadMessages::defaultBound`, it reads nothing from the server.
 class UAConnection final : public AnyObject, public TcpLink::Listener {
 public:
     using Segment = std::shared_ptr<UASegment>;
@@ -46,8 +47,11 @@ public:
     bool isReady() const { return connectState == State::Connected; }
 
     /// Null, and 0, when there is none.
-    Segment getNextPacket() { return receivedPackets.tryPop().value_or(nullptr); }
+    Segment getNextPacket();
     int getNextEvent() { return events.tryPop().value_or(0); }
+
+    /// What the messages that no script has taken yet hold, as the bound counts it.
+    std::size_t unreadBytes() const { return receivedPackets.bytes(); }
 
     /// Sends the message as it is now, or holds it until the session key has come. Without a link it is dropped.
     void sendRequest(UASegment& segment);
@@ -72,11 +76,12 @@ private:
 
     void onConnected(TcpLink& link) override;
     void onConnectFailed(TcpLink& link) override;
-    void onReceived(TcpLink& link, ByteView bytes) override;
+    TcpLink::Intake onReceived(TcpLink& link, ByteView bytes) override;
     void onEnded(TcpLink& link) override;
     void onFailed(TcpLink& link, TcpLink::Operation operation, const std::string& errorName) override;
 
     bool isCurrent(const TcpLink& link);
+    void resumeReceiving();
     void giveWay();
     void disconnect(const TcpLink& link);
     void disconnect(std::unique_lock<std::mutex> lock);
@@ -89,7 +94,7 @@ private:
     void transmitLocked(UASegment& segment);
     SessionKey sessionKey();
 
-    LockedQueue<Segment> receivedPackets;
+    UnreadMessages receivedPackets;
     LockedQueue<int> events;
 
     /// Belongs to the network thread.

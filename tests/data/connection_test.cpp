@@ -1,6 +1,9 @@
 #include "base/format.h"
 #include "data/frame_codec.h"
 #include "data/port_manager.h"
+#include "data/ua_connection.h"
+#include "data/ua_segment.h"
+#include "data/unread_messages.h"
 #include "support/helpers.h"
 #include "support/programs.h"
 #include "support/script.h"
@@ -173,6 +176,84 @@ TEST_F(ThreadedConnection, OnlyOneLinkIsLiveAndAnAttemptOutlastsDisconnect) {
     )");
 }
 
+/// Takes what has come of a flood of numbered messages, checks that none is missing or out of place, and notes the most
+/// that the unread ones held meanwhile.
+class FloodReader {
+public:
+    explicit FloodReader(UAConnection& link) : link_(link) {}
+
+    /// Takes messages until one is not of the flood, and gives that.
+    UAConnection::Segment takeFlood() {
+        for (;;) {
+            UAConnection::Segment message = link_.getNextPacket();
+            mostUnread = std::max(mostUnread, link_.unreadBytes());
+            if (!message || message->opCode != floodOpcode) {
+                return message;
+            }
+            const int number = message->readInt();
+            const std::size_t size = message->getData().size();
+            if (number != taken || size != floodSize || message->getData().getBuf()[size - 1] != number % 256) {
+                ADD_FAILURE() << "message " << number << " of " << size << " bytes where " << taken << " belongs";
+            }
+            ++taken;
+        }
+    }
+
+    static constexpr int floodOpcode = 1;
+    static constexpr int floodCount = 5000;
+    static constexpr std::size_t floodSize = 16'384;
+
+    int taken = 0;
+    std::size_t mostUnread = 0;
+
+private:
+    UAConnection& link_;
+};
+
+TEST_F(ThreadedConnection, HoldsAFloodBackUntilASlowReaderHasCaughtUp) {
+    // More than the bound and all that the system buffers on both sides, so that only a pause can hold it back.
+    const std::string flood = concat("flood ", FloodReader::floodCount, " ", FloodReader::floodSize);
+    // What the last read before a pause may bring on top of the bound: its own bytes and a frame that it completes.
+    constexpr std::size_t mostUnread = UnreadMessages::defaultBound + (128 << 10);
+    const auto link = std::make_shared<UAConnection>();
+    const auto connect = [&] {
+        link->connect("127.0.0.1:" + port);
+        runFramesUntil([&] { return link->getNextEvent() == UAConnection::EVENT_CONNECT_SUCC; });
+    };
+
+    server.ask(flood);
+    connect();
+    EXPECT_EQ(server.ask("stall"), "ok");
+    EXPECT_GT(link->unreadBytes(), UnreadMessages::defaultBound);
+    FloodReader reader(*link);
+    runFramesUntil([&] { return reader.takeFlood() || reader.taken == FloodReader::floodCount; });
+    EXPECT_EQ(reader.taken, FloodReader::floodCount);
+    EXPECT_LE(reader.mostUnread, mostUnread);
+    link->disconnect();
+    EXPECT_EQ(server.ask("outcome"), "ok");
+
+    // A link that is held back still ends at once, and what had come stays for the next link, in front of its own.
+    server.ask(flood);
+    connect();
+    EXPECT_EQ(server.ask("stall"), "ok");
+    const std::size_t heldBack = link->unreadBytes();
+    link->disconnect();
+    EXPECT_EQ(server.ask("outcome"), "ok");
+    server.ask("echo");
+    connect();
+    UASegment request(8);
+    link->sendRequest(request);
+    FloodReader rest(*link);
+    UAConnection::Segment echo;
+    runFramesUntil([&] { return (echo = rest.takeFlood()) != nullptr; });
+    EXPECT_EQ(echo->opCode, 8);
+    EXPECT_EQ(rest.taken * (FloodReader::floodSize + UnreadMessages::messageOverhead), heldBack);
+    EXPECT_LE(rest.mostUnread, mostUnread);
+    link->disconnect();
+    EXPECT_EQ(server.ask("outcome"), "ok");
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
 TEST_F(ThreadedConnection, ThePortFinderSeesListenersAndAvoidsThem) {
     const int listener = std::stoi(port);
     EXPECT_THAT(PortManager::GetAllAvailableTCPPort(listener), Contains(listener));
@@ -186,6 +267,39 @@ TEST_F(ThreadedConnection, ThePortFinderSeesListenersAndAvoidsThem) {
     PortManager::GetAllTCPConnect();
     EXPECT_THAT(testing::internal::GetCapturedStdout(),
                 HasSubstr("Local:127.0.0.1,Remote:127.0.0.1,State:Established\n"));
+}
+
+TEST(UnreadMessages, PauseAboveTheBoundAndResumeOnceWithinIt) {
+    // "+" adds a message, "?" asks whether to pause, "-" takes the oldest: its opcode, "r" when reading resumes.
+    const struct {
+        std::size_t bound;
+        int body;
+        std::string steps;
+        std::string outcome;
+    } cases[] = {
+        {2'500, 744, "++?+?+---?", "more pause 0 1r 2 more "},
+        {2'500, 744, "+++?-?+?--", "pause 0r more pause 1r 2 "},
+        {2'500, 744, "+++---", "0 1 2 "},
+        {2'000, 744, "++?-", "more 0 "},
+        {600, 0, "+++?---", "pause 0r 1 2 "},
+        {600, 0, "-?", "none more "},
+    };
+    for (const auto& c : cases) {
+        UnreadMessages messages(c.bound);
+        std::string outcome;
+        std::int16_t opcode = 0;
+        for (const char step : c.steps) {
+            if (step == '+') {
+                messages.push(std::make_shared<UASegment>(opcode++, Bytes::ofLength(c.body)));
+            } else if (step == '?') {
+                outcome += messages.shouldPause() ? "pause " : "more ";
+            } else {
+                const UnreadMessages::Taken taken = messages.pop();
+                outcome += taken.message ? concat(taken.message->opCode, taken.resumesReading ? "r " : " ") : "none ";
+            }
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.steps;
+    }
 }
 
 TEST(FrameCutter, GivesTheSameFramesForEveryReadSize) {

@@ -92,7 +92,7 @@ public:
 private:
     void onConnected(TcpLink&) override {}
     void onConnectFailed(TcpLink&) override {}
-    void onReceived(TcpLink&, ByteView) override {}
+    TcpLink::Intake onReceived(TcpLink&, ByteView) override { return TcpLink::Intake::More; }
     void onEnded(TcpLink&) override {}
     void onFailed(TcpLink&, TcpLink::Operation, const std::string&) override {}
 

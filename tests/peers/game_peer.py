@@ -1,11 +1,13 @@
 """A loopback game server for the connection's tests.
 
 It prints its port and one that refuses connections. Each input line names a play below, with its arguments, which then
-serves one connection; the line "outcome" waits for the oldest play and answers "ok" or what went wrong.
+serves one connection; the line "outcome" waits for the oldest play and answers "ok" or what went wrong, and "stall"
+waits until a flood can go no further.
 """
 
 import os
 import random
+import select
 import socket
 import sys
 import threading
@@ -16,6 +18,8 @@ from peers.game_protocol import BATCH, SESSION_KEY, Session, batch, blob, frame,
 KEY = b"\x01secret\xff!"
 LONG_TEXT = "长text" * 1000
 may_read = threading.Event()
+flood_stalled, flood_over = threading.Event(), threading.Event()
+STALL_SECONDS = 0.5  # Far longer than a client that reads on ever leaves the server waiting.
 
 
 def expect(actual, expected):
@@ -87,6 +91,32 @@ def slow_reader(session, count):
     expect(session.receive(), None)
 
 
+def flood_frames(count, size):
+    for number in range(count):
+        yield frame(1, pack("i", number) + bytes([number % 256]) * (size - 4))
+
+
+def flood(session, count, size):
+    """Numbered messages, as fast as the client takes them. It tells when the client no longer does."""
+    try:
+        for piece in flood_frames(int(count), int(size)):
+            while piece:
+                if not select.select([], [session.connection], [], STALL_SECONDS)[1]:
+                    flood_stalled.set()
+                piece = piece[session.connection.send(piece) :]
+    finally:
+        flood_over.set()
+    expect(session.receive(), None)
+
+
+def stall():
+    """Waits until the flood is held back, or is over."""
+    while not flood_stalled.wait(0.05):
+        if flood_over.is_set():
+            return "the flood was never held back"
+    return None
+
+
 def serve(listener, play, *arguments):
     connection = listener.accept()[0]
     connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
@@ -106,8 +136,11 @@ def main():
             error = plays.pop(0).exception()
         elif words == ["read"]:
             may_read.set()
+        elif words == ["stall"]:
+            error = stall()
         else:
-            may_read.clear()
+            for event in may_read, flood_stalled, flood_over:
+                event.clear()
             plays.append(pool.submit(serve, listener, *words))
         print(repr(error) if error else "ok")
     os._exit(0)  # A failed test may have left a play waiting.

@@ -157,8 +157,9 @@ void C_TcpConnectT2L4::onConnectFailed(TcpLink&) {
     S_Close();
 }
 
-void C_TcpConnectT2L4::onReceived(TcpLink&, ByteView bytes) {
+TcpLink::Intake C_TcpConnectT2L4::onReceived(TcpLink&, ByteView bytes) {
     S_分包(bytes);
+    return TcpLink::Intake::More;
 }
 
 void C_TcpConnectT2L4::onEnded(TcpLink&) {

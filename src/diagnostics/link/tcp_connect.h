@@ -102,7 +102,7 @@ private:
 
     void onConnected(TcpLink& link) override;
     void onConnectFailed(TcpLink& link) override;
-    void onReceived(TcpLink& link, ByteView bytes) override;
+    TcpLink::Intake onReceived(TcpLink& link, ByteView bytes) override;
     void onEnded(TcpLink& link) override;
     void onFailed(TcpLink& link, TcpLink::Operation operation, const std::string& errorName) override;
 
