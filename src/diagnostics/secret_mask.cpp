@@ -25,7 +25,8 @@ constexpr std::string_view encodedQuote = "%22";
 constexpr std::string_view encodedSeparators[] = {"%3F", "%26", "%20", encodedQuote};
 
 /// "&" and a blank, as a URL writes them; `quoteAt` reads its quotation mark.
-constexpr std::string_view encodedValueEnds[] = {"%26", "%20"};
+constexpr std::string_view encodedBlank = "%20";
+constexpr std::string_view encodedValueEnds[] = {"%26", encodedBlank};
 
 bool isWordCharacter(char c) {
     const char lower = static_cast<char>(c | 0x20);
@@ -47,13 +48,16 @@ bool consume(std::string_view& text, std::string_view prefix) {
     return isThere;
 }
 
+/// Skips `characters` and URL-encoded blanks, which a JSON text put into a URL has around its ":".
 void skip(std::string_view& text, std::string_view characters) {
-    text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
+    do {
+        text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
+    } while (consume(text, encodedBlank));
 }
 
-bool consumeAfterSpace(std::string_view& text, std::string_view token) {
-    skip(text, whiteSpace);
-    return consume(text, token);
+/// A colon, plain or URL-encoded.
+bool consumeColon(std::string_view& text) {
+    return consume(text, ":") || consume(text, "%3A");
 }
 
 /// The quotation mark that `text` starts with, as a log line may write it: plain, escaped by a backslash (a JSON text
@@ -141,11 +145,11 @@ bool endsAWord(std::string_view before) {
 }
 
 /// The sign between a name and its value, with the blanks around it: "=", "==" or the URL-encoded "=", and after a
-/// name that is no common word also ":".
+/// name that is no common word also a plain or URL-encoded ":".
 bool consumeAssignment(std::string_view& text, const SecretName& name) {
     skip(text, blanks);
     const bool isThere =
-        consume(text, "==") || consume(text, "=") || consume(text, "%3D") || (!name.isCommonWord && consume(text, ":"));
+        consume(text, "==") || consume(text, "=") || consume(text, "%3D") || (!name.isCommonWord && consumeColon(text));
     skip(text, blanks);
     return isThere;
 }
@@ -162,7 +166,11 @@ std::optional<std::string_view> assignedSecretOf(std::string_view text, const Se
 
 /// `"name": "value"` with the key between the marks `keyQuote`, with `text` just after the name.
 std::optional<std::string_view> quotedSecretOf(std::string_view text, std::string_view keyQuote) {
-    if (keyQuote.empty() || !consume(text, keyQuote) || !consumeAfterSpace(text, ":")) {
+    if (keyQuote.empty() || !consume(text, keyQuote)) {
+        return std::nullopt;
+    }
+    skip(text, whiteSpace);
+    if (!consumeColon(text)) {
         return std::nullopt;
     }
     skip(text, whiteSpace);

@@ -94,6 +94,13 @@ TEST(SecretMask, HidesOnlyTheValuesOfSecretNames) {
         // JSON in a URL, with its quotation marks encoded and its ":" left as it is.
         {"?d=%7B%22access_token%22:%22X%22,%22client_secret%22:%22Y%22,%22code%22:7%7D",
          "?d=%7B%22access_token%22:%22***%22,%22client_secret%22:%22***%22,%22code%22:7%7D"},
+        // The same with its ":" encoded too, and with the blanks after it that some writers put.
+        {"?d=%7B%22access_token%22%3A%22X%22%7D", "?d=%7B%22access_token%22%3A%22***%22%7D"},
+        {"%7B%22refresh_token%22%3a%20%22X%22,%20%22code%22%3A%20200,%20%22code%22%20%3A%22Y%22%7D",
+         "%7B%22refresh_token%22%3a%20%22***%22,%20%22code%22%3A%20200,%20%22code%22%20%3A%22***%22%7D"},
+        {"q=access_token%3AX%26code%3AY%20error%20code%3A%20500",
+         "q=access_token%3A***%26code%3AY%20error%20code%3A%20500"},
+        {"secret%3D%20X%20y", "secret%3D%20***%20y"},
         {"client_secret=X&app_secret=Y", "client_secret=***&app_secret=***"},
         {R"(my_access_token: X {"app_secret":"Y"})", R"(my_access_token: *** {"app_secret":"***"})"},
         {"err_code=0 errcode=0 mycode=x", "err_code=0 errcode=0 mycode=x"},

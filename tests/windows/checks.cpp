@@ -1,10 +1,44 @@
 #include "checks.h"
 
+// clang-format off
+#include <windows.h>
+// clang-format on
+
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/format.h"
 
 namespace hollin::windows_tests {
+namespace {
+
+const char* runningCase = "";
+
+}  // namespace
+
+void print(std::string_view line) {
+    std::fputs(concat(line, "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+int runCase(const TestCase& testCase, const Arguments& arguments) {
+    runningCase = testCase.name;
+    try {
+        testCase.run(arguments);
+    } catch (const std::exception& error) {
+        print(concat("FAILED ", testCase.name, ": ", error.what()));
+        return 1;
+    }
+    print(concat("ok ", testCase.name));
+    return 0;
+}
+
+void abandonCase(std::string_view why) {
+    print(concat("FAILED ", runningCase, ": ", why));
+    TerminateProcess(GetCurrentProcess(), 1);
+    std::abort();
+}
 
 void fail(std::string_view what) {
     throw std::logic_error(std::string(what));

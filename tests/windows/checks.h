@@ -20,6 +20,16 @@ struct TestCase {
 std::vector<TestCase> updaterCases();
 std::vector<TestCase> folderBrowserCases();
 
+/// One line on the standard output, whole and at once, from any thread.
+void print(std::string_view line);
+
+/// Runs the case and prints its one verdict, "ok NAME" or "FAILED NAME: why". Gives the exit status.
+int runCase(const TestCase& testCase, const Arguments& arguments);
+
+/// Ends the running case at once with the verdict "FAILED NAME: why": for a thread that watches a call which may never
+/// return. The case must not end before such a thread does, so that only one verdict is given.
+[[noreturn]] void abandonCase(std::string_view why);
+
 [[noreturn]] void fail(std::string_view what);
 void check(bool condition, std::string_view what);
 void checkEqual(std::string_view actual, std::string_view expected, std::string_view what);

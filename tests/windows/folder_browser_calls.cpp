@@ -1,7 +1,9 @@
 // The dialogs and the Explorer window of the desktop tools, through the client's own `FolderBrowserHelper`, so that
-// the records it fills are those that the system reads. The script that runs these cases answers the dialogs.
+// the records it fills are those that the system reads. The script that runs these cases presses the key that answers
+// each dialog.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/format.h"
@@ -9,23 +11,32 @@
 #include "base/text.h"
 #include "checks.h"
 #include "diagnostics/desktop/folder_browser_helper.h"
+#include "dialog_watch.h"
 #include "fixtures.h"
 
 namespace hollin::windows_tests {
 namespace {
 
-/// The title that the folder browser shows above its tree; the script finds the dialog by the window's own title.
+/// The prompt that the folder browser shows above its tree. The window's own title is the system's.
 constexpr char folderQuestion[] = "请选择下载路径";
+constexpr char fileDialogTitle[] = "选择文件";
 
 std::string nameIn(std::string_view path) {
     return std::string(path.substr(path.rfind('\\') + 1));
 }
 
-/// What the file chooser gives its callback, with each answer once.
-std::vector<std::string> answersOfTheFileChooser() {
+/// What the file chooser gives its callback, with each answer once, and the title of the dialog that it showed.
+struct FileChoice {
     std::vector<std::string> answers;
-    FolderBrowserHelper::SelectFile([&](const std::string& path) { answers.push_back(path); });
-    return answers;
+    std::string title;
+};
+
+FileChoice chooseFile(DialogWatch::Preparation prepare) {
+    DialogWatch watch(std::move(prepare));
+    FileChoice choice;
+    FolderBrowserHelper::SelectFile([&](const std::string& path) { choice.answers.push_back(path); });
+    choice.title = watch.title();
+    return choice;
 }
 
 void theFileDialogGivesTheTypedPathOfAnExistingFile(const Arguments& arguments) {
@@ -33,30 +44,40 @@ void theFileDialogGivesTheTypedPathOfAnExistingFile(const Arguments& arguments) 
     check(GetFileAttributesW(wide(typed).c_str()) != INVALID_FILE_ATTRIBUTES, "the file to type exists");
     const LogLines log;
 
-    const std::vector<std::string> answers = answersOfTheFileChooser();
+    const FileChoice choice = chooseFile(typeFileName(typed));
 
-    check(answers.size() == 1, concat("the callback is called once; answers: ", joined(answers)));
-    checkEqual(answers[0], typed, "the chosen path");
+    checkEqual(choice.title, fileDialogTitle, "the dialog's title");
+    check(choice.answers.size() == 1, concat("the callback is called once; answers: ", joined(choice.answers)));
+    checkEqual(choice.answers[0], typed, "the chosen path");
     checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
 void theFileDialogGivesNothingWhenCancelled(const Arguments&) {
     const LogLines log;
 
-    const std::vector<std::string> answers = answersOfTheFileChooser();
+    const FileChoice choice = chooseFile([](HWND) {});
 
-    check(answers.size() == 1, concat("the callback is called once; answers: ", joined(answers)));
-    checkEqual(answers[0], "", "the path");
+    checkEqual(choice.title, fileDialogTitle, "the dialog's title");
+    check(choice.answers.size() == 1, concat("the callback is called once; answers: ", joined(choice.answers)));
+    checkEqual(choice.answers[0], "", "the path");
     checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
 }
 
+/// The folder that the folder browser gives, after it has shown the prompt and `folder` has been selected in it.
+std::string chooseFolder(const std::optional<std::string>& folder) {
+    DialogWatch watch(checkPromptAndSelect(folderQuestion, folder));
+    const std::string chosen = FolderBrowserHelper::GetPathFromWindowsExplorer(folderQuestion);
+    // It fails when no dialog showed, or one without the prompt.
+    watch.title();
+    return chosen;
+}
+
 void theFolderBrowserGivesTheChosenFolder(const Arguments& arguments) {
-    const std::string& name = argumentAt(arguments, 0);
-    const std::wstring folder = desktopFolder() + L"\\" + wide(name);
+    const std::wstring folder = desktopFolder() + L"\\" + wide(argumentAt(arguments, 0));
     check(CreateDirectoryW(folder.c_str(), nullptr), "make the folder to choose");
     const LogLines log;
 
-    const std::string chosen = FolderBrowserHelper::GetPathFromWindowsExplorer(folderQuestion);
+    const std::string chosen = chooseFolder(utf8(folder));
 
     checkEqual(chosen, utf8(folder), "the chosen folder");
     checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
@@ -65,7 +86,7 @@ void theFolderBrowserGivesTheChosenFolder(const Arguments& arguments) {
 void theFolderBrowserGivesNothingWhenCancelled(const Arguments&) {
     const LogLines log;
 
-    const std::string chosen = FolderBrowserHelper::GetPathFromWindowsExplorer(folderQuestion);
+    const std::string chosen = chooseFolder(std::nullopt);
 
     checkEqual(chosen, "", "the chosen folder");
     checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
@@ -88,7 +109,8 @@ std::wstring windowsFolder() {
 }
 
 void explorerStartsWithTheFolderAsItsArgument(const Arguments&) {
-    const std::wstring folder = folderFor(L"opened folder");
+    // A user's folders are often named outside the code page of the system.
+    const std::wstring folder = folderFor(L"opened 文件夹");
     const std::vector<DWORD> before = explorersRunning();
     const LogLines log;
 

@@ -2,11 +2,8 @@
 // it names its cases; with the name of a case and that case's arguments it runs it, prints "ok" or "FAILED" and why,
 // and exits 0 or 1.
 
-#include <cstdio>
-#include <exception>
 #include <string>
 
-#include "base/format.h"
 #include "base/text.h"
 #include "checks.h"
 
@@ -21,22 +18,6 @@ std::vector<TestCase> allCases() {
     return cases;
 }
 
-void print(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-int run(const TestCase& testCase, const Arguments& arguments) {
-    try {
-        testCase.run(arguments);
-    } catch (const std::exception& error) {
-        print(concat("FAILED ", testCase.name, ": ", error.what()));
-        return 1;
-    }
-    print(concat("ok ", testCase.name));
-    return 0;
-}
-
 int runNamed(const std::vector<std::string>& words) {
     const std::vector<TestCase> cases = allCases();
     if (words == std::vector<std::string>{"--list"}) {
@@ -47,7 +28,7 @@ int runNamed(const std::vector<std::string>& words) {
     }
     for (const TestCase& testCase : cases) {
         if (!words.empty() && words[0] == testCase.name) {
-            return run(testCase, Arguments(words.begin() + 1, words.end()));
+            return runCase(testCase, Arguments(words.begin() + 1, words.end()));
         }
     }
     print("usage: windows_calls (--list | CASE [ARGUMENT...])");

@@ -23,8 +23,10 @@ std::wstring currentFolder() {
     return folder;
 }
 
-void startsAProgramElevatedInItsOwnFolder(const Arguments&) {
-    const std::wstring folder = folderFor(L"elevated");
+// Wine starts a program with the rights of the one that starts it, whatever the verb, so this case cannot show that
+// the program asks for elevation.
+void startsAProgramInItsOwnFolder(const Arguments&) {
+    const std::wstring folder = folderFor(L"started");
     const std::wstring program = placeStandIn(folder, L"UpdateUIEditor.exe");
     check(currentFolder() != folder, "the case runs in another folder than the program");
     const StartSignal started;
@@ -168,7 +170,7 @@ void theSignatureCheckAcceptsASignedProgramUntilItIsChanged(const Arguments& arg
 
 std::vector<TestCase> updaterCases() {
     return {
-        {"StartsAProgramElevatedInItsOwnFolder", startsAProgramElevatedInItsOwnFolder},
+        {"StartsAProgramInItsOwnFolder", startsAProgramInItsOwnFolder},
         {"StartingAMissingProgramReportsFailure", startingAMissingProgramReportsFailure},
         {"EndsEveryProcessOfTheImageNameThroughTheCommandInterpreter",
          endsEveryProcessOfTheImageNameThroughTheCommandInterpreter},
