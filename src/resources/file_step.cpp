@@ -75,6 +75,10 @@ bool FileStep::verifyAndUnwrap() {
 
 bool FileStep::write() {
     AssetBundleManager::OnFileBeginUpdate(path_);
+    if (!unlist()) {
+        outcome_ = Outcome::NotRecorded;
+        return false;
+    }
     try {
         replaceFile(savePath_, downData_);
         return true;
@@ -101,6 +105,27 @@ Routine FileStep::commit() {
     } else {
         outcome_ = Outcome::NotRecorded;
         forget();
+    }
+}
+
+/// A kill between the new bytes and their entry must leave the file unlisted, so that the next check fetches it again,
+/// and never listed with the digest of the file it replaced.
+bool FileStep::unlist() {
+    VersionTable& table = AssetFileManager::versionsTable;
+    const std::string* listed = table.find(path_);
+    if (!listed) {
+        return true;
+    }
+    const std::string replacedMd5 = *listed;
+    table.remove(path_);
+    try {
+        AssetBundleUpdator::SaveVersions();
+        return true;
+    } catch (const IoError& error) {
+        Log::error(error.what());
+        // The stored list still vouches for the file, which therefore stays as it is.
+        table.set(path_, replacedMd5);
+        return false;
     }
 }
 

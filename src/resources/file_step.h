@@ -26,6 +26,7 @@ private:
     Routine receive();
     bool verifyAndUnwrap();
     bool write();
+    bool unlist();
     bool record();
     Routine commit();
     void forget() const;

@@ -36,6 +36,13 @@ def lzma_container(content):
     return b"ZEKLZ" + struct.pack(">i", len(content)) + lzma.compress(content, lzma.FORMAT_ALONE, preset=0)
 
 
+def unwrapped(content):
+    """A file as the client stores what it downloads: a "ZEKLZ" container unpacked, anything else as it came."""
+    if content.startswith(b"ZEKLZ"):
+        return lzma.decompress(content[9:], lzma.FORMAT_ALONE)
+    return content
+
+
 def utf(text):
     """A text behind its 16-bit byte count."""
     data = as_bytes(text)
@@ -55,3 +62,17 @@ def package_file(items, name="luascripts", version=1):
 def local_version_list(files):
     """The "versions2.xml" that vouches for these contents, by their names."""
     return b"BIND" + text_pairs({name: hashlib.md5(data).hexdigest() for name, data in files.items()})
+
+
+def read_local_version_list(data):
+    """The digests of a "versions2.xml" by their names, in the order of the list. It may be in a container."""
+    data = unwrapped(data)
+    (count,) = struct.unpack_from(">i", data, 4)
+    position, texts = 8, []
+    for _ in range(2 * count):
+        (length,) = struct.unpack_from(">H", data, position)
+        texts.append(data[position + 2 : position + 2 + length].decode())
+        position += 2 + length
+    if position != len(data):
+        raise ValueError(f"{len(data) - position} bytes after the last entry")
+    return dict(zip(texts[::2], texts[1::2]))

@@ -6,7 +6,7 @@ import unittest
 from e2e import formats
 from e2e.client import ClientTest, write_file
 from e2e.update_server import ENTRY, MAP_FILES, MAP_INDEX, MAP_PACK, PACKAGE, UpdateServer
-from e2e.update_server import install_old_game, map_data, md5, server_list, tree
+from e2e.update_server import false_entries, install_old_game, map_data, md5, server_list, tree
 from peers.http_peer import Answer
 
 MAPS = {"town": b"streets", "cave": b"tunnels!"}
@@ -56,8 +56,8 @@ class HotUpdateTest(ClientTest):
                 self.assertEqual([name for name in cache if "/only/" in name], ["LuaScripts/only/new.lua"])
                 self.assertEqual(cache["__map/deep/cave.map"], b"cave")
                 self.assertEqual((cache["maps/" + MAP_INDEX], cache["maps/" + MAP_PACK]), map_data(MAPS))
-                order = [BUNDLE, "depends.xml", PACKAGE, "shared/art.unz", MAP_FILES]
-                self.assertEqual(cache["versions2.xml"], formats.local_version_list({n: self.files[n] for n in order}))
+                # Each entry is written anew after its file, so the list names them in the order in which they came.
+                self.assertEqual(cache["versions2.xml"], formats.local_version_list(self.files))
 
                 self.server.take_requests()
                 self.assertIn("map cave tunnels!", self.app.run().lines)
@@ -137,6 +137,7 @@ class HotUpdateTest(ClientTest):
                 self.assertIn("download: -2", run.lines)
                 self.assertTrue(run.after("message: " + message.replace("URL", self.server.url)), run.after("message"))
                 self.assertEqual(tree(self.app.cache).get("pending_changes"), bytes(4) if cleans_up else None)
+                self.assertEqual(false_entries(self.app, [*self.app.shipped.values(), *self.files.values()]), [])
 
                 (self.app.cache / obstacle).unlink()
                 if "/" in obstacle:

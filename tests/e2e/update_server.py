@@ -105,6 +105,20 @@ def map_data(maps):
     return utf(md5(pack)) + count(maps) + entries, pack
 
 
+def located(app, name):
+    """The bytes that the client finds under a name: those of the download folder, else the shipped ones."""
+    path = app.cache / name
+    return path.read_bytes() if path.exists() else app.shipped.get(name)
+
+
+def false_entries(app, served):
+    """The names in the version list that the client reads whose digest is not that of the file found under them.
+    `served` holds every file that the server has offered: each is shipped as it is served, and stored unpacked."""
+    digests = {form: md5(content) for content in served for form in [content, formats.unwrapped(content)]}
+    listed = formats.read_local_version_list(located(app, "versions2.xml"))
+    return [name for name, digest in listed.items() if digests.get(located(app, name)) != digest]
+
+
 def tree(folder):
     return {str(path.relative_to(folder)): path.read_bytes() for path in folder.rglob("*") if path.is_file()}
 
