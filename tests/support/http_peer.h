@@ -18,7 +18,7 @@ public:
         int status = 200;
         std::string body;
         WebFields headers;
-        std::string fault;  ///< "cut", "stall", "hang up" or "ignore range".
+        std::string fault;  ///< "cut", "stall", "hang up", "ignore range" or "flood".
     };
 
     struct Request {
