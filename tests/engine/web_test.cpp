@@ -69,6 +69,7 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
     HttpPeer peer;
     peer.serve("/ranges", digits);
     peer.answer("/whole", {{.body = digits, .fault = "ignore range"}});
+    peer.answer("/overlong", {{.status = 206, .body = digits}});
     peer.answer("/declares", {{.body = endless, .headers = {{"Content-Length", "100000000"}}, .fault = "flood"}});
     peer.answer("/endless", {{.body = endless, .fault = "flood"}});
     const std::string file = "file://" + scratchPath("digits");
@@ -86,6 +87,7 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
         {peer.url("/endless"), ByteRange{5, 14}, {}, "5678901234", ""},
         {file, ByteRange{2, 4}, {}, "234", ""},
         {peer.url("/ranges"), ByteRange{2, 4}, 2, "", "The answer declares 3 bytes, more than the 2 expected"},
+        {peer.url("/overlong"), ByteRange{2, 4}, {}, "", "The answer declares 10 bytes, more than the 3 expected"},
         {peer.url("/ranges"), {}, 10, digits, ""},
         {peer.url("/ranges"), {}, 9, "", "The answer declares 10 bytes, more than the 9 expected"},
         {peer.url("/declares"), {}, 2000, "", "The answer declares 100000000 bytes, more than the 2000 expected"},
@@ -99,6 +101,7 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
         EXPECT_EQ(reply.text(), c.text) << c.url;
         EXPECT_EQ(reply.error, c.error) << c.url;
     }
+    EXPECT_LT(peer.flooded(), 64 << 20) << "each flood ends when the client has what it wants";
 }
 
 TEST(ThreadedWeb, ReportsProgressAndCanBeStopped) {

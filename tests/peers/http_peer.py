@@ -158,6 +158,8 @@ class HttpPeer(ThreadingHTTPServer):
 
 
 def obey(peer, command):
+    if "flooded" in command:
+        return peer.flooded
     if "path" not in command:
         return [vars(request) for request in peer.take_requests()]
     answers = [

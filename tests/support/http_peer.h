@@ -42,6 +42,9 @@ public:
     void serve(const std::string& path, std::string_view body) { answer(path, {{.body = std::string(body)}}); }
     void serve(const std::string& path, ByteView body) { serve(path, textOf(body)); }
 
+    /// The bytes that floods have sent so far.
+    std::int64_t flooded();
+
     /// The requests since the last call.
     std::vector<Request> takeRequests();
     std::vector<std::string> takeTargets();

@@ -50,14 +50,13 @@ WebReply answerLocalUrl(const WebOptions& options) {
         // A file answers as a server that ignores ranges would.
         BodyWindow window(options);
         window.open(200, content.size());
-        const ByteView wanted = window.take(content);
         const bool isHead = options.method == WebOptions::Method::Head;
+        const ByteView wanted = isHead ? ByteView() : window.take(content);
+        const bool isWhole = std::cmp_equal(wanted.size(), content.size());
         return {.result = WebResult::Success,
                 .responseCode = 200,
                 .headers = {{"Content-Length", toText(content.size())}},
-                .data = isHead                                          ? Bytes::ofLength(0)
-                        : std::cmp_equal(wanted.size(), content.size()) ? content
-                                                                        : copyOf(wanted)};
+                .data = isWhole ? content : copyOf(wanted)};
     } catch (const IoError& error) {
         return {.error = error.what()};
     }
