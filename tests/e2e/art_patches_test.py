@@ -158,11 +158,13 @@ class PackageTest(PatchTest):
     def test_audio_and_videos(self):
         sounds = art.zipped({"music/town.ogg": "town", "../evil.ogg": ""})
         self.server.answer("/one/a__audio.txt", f"# version=0\r\n=x\r\nversion=7\r\nsize={len(sounds)}\r\n".encode())
-        self.server.answer("/one/a__audio.zip", Answer(status=500), art.zipped({"x.ogg": "", "y/x.mp3": ""}), sounds)
+        twice = art.zipped({"x.ogg": "", "y/x.mp3": ""})
+        self.server.answer("/one/a__audio.zip", Answer(status=500), sounds + bytes(64), twice, sounds)
         self.server.answer("/two/intro.mp4", b"intro")
         self.server.answer("/one/later.mp4", b"later")
         write_file(self.app.cache / "videos/later.mp4", "stale copy")
         run = self.play("""
+            expect(update("a__audio"), -3)
             expect(update("a__audio"), -3)
             expect(update("a__audio"), -1)
             expect(update("a__audio"), 100)
@@ -262,12 +264,13 @@ class BundlePatchTest(PatchTest):
             atlas = json.dumps({"texture": "dot", "sprites": [{"name": "star"}]})
             return art.zipped({"dot.png": art.png(color), "stars.spriteatlas": atlas})
 
-        bundles = {"new": bundle(RED), "old": bundle(BLUE), "bad": b"listed"}
+        bundles = {"new": bundle(RED), "old": bundle(BLUE), "bad": b"listed", "long": bundle(GREEN)}
         lines = [f"{name}|{art.md5(data)}|{len(data)}\r\n" for name, data in bundles.items()]
         self.server.answer("/two/Windows/patch_Windows.txt", ("".join(lines) + "short|line\n../up|0|1").encode())
         self.server.answer("/one/Windows/res/new.unz", bundles["new"])
         self.server.answer("/two/Windows/res/old.unz", bundles["old"])
         self.server.answer("/one/Windows/res/bad.unz", b"served", Answer(status=500))
+        self.server.answer("/one/Windows/res/long.unz", bundles["long"] * 2)
         self.app.resources = {"own.spriteatlas": '{"sprites": []}', "filelist.txt": "own\nown\n"}
         self.play(f"""
             local U = PatchResUpdator
@@ -281,6 +284,7 @@ class BundlePatchTest(PatchTest):
             U.loadAtlas() expect(await(U), 100)
             U.downloadUrl_2 = TWO
             expect(fetch("bad") .. fetch("bad") .. U.errorMsg, "-2-3")
+            expect(fetch("long") .. U.errorMsg, "-3")
             expect(fetch("new|1\\nold\\n../up\\nunlisted\\n"), 100)
             expect(U.downloadSize, {len(bundles["new"]) + len(bundles["old"])})
             expect(fetch("new\\nold") .. U.sumSize, "1000")
