@@ -4,8 +4,11 @@
 
 #include "base/file.h"
 #include "base/files.h"
+#include "base/format.h"
+#include "core/game_main.h"
 #include "data/byte_stream.h"
 #include "data/simple_md5.h"
+#include "engine/host/memory.h"
 #include "engine/scene/scene_object.h"
 #include "figures.h"
 #include "resources/asset_bundle_updator.h"
@@ -13,6 +16,7 @@
 #include "resources/down_load_big_file.h"
 #include "support/helpers.h"
 #include "support/http_peer.h"
+#include "support/main_object.h"
 
 namespace hollin {
 namespace {
@@ -76,6 +80,51 @@ double checkSecondsPerEntry(int entries) {
     return secondsPerCall([&] { AssetBundleUpdator::compareWithServer(served); }) / entries;
 }
 
+/// The most resident memory that the download run gains while the file's server floods it. The list gives the file 2
+/// MB.
+double peakMiBWhileFlooded(HttpPeer::Answer flood) {
+    HttpPeer server;
+    server.answer("/game/pc/big.unz", {std::move(flood)});
+    ByteStream list;
+    list.writeInt(0);
+    list.writeInt(1);
+    list.writeString("big.unz");
+    list.writeString(SimpleMD5::md5(viewOf("the listed file")));
+    list.writeInt(2'000'000);
+    AssetFileManager::versionsTable.clear();
+    AssetBundleUpdator::compareWithServer(list.toArray());
+    AssetBundleUpdator::downloadURL = server.url();
+    AssetBundleUpdator::altDownloadURL.clear();
+    AssetBundleUpdator::downloadProjectName = "game";
+    AssetBundleUpdator::downloadModel = "pc";
+
+    Memory::releaseUnused();
+    const std::int64_t before = Memory::totalReservedBytes();
+    std::int64_t peak = before;
+    const RoutineHandle download = GameMain::instance->startRoutine(AssetBundleUpdator::DoDownload());
+    runFramesUntil([&] {
+        peak = std::max(peak, Memory::totalReservedBytes());
+        return download.isDone();
+    });
+    if (AssetBundleUpdator::updateStatus != -2) {
+        throw StateError("the flooded download did not fail");
+    }
+    return static_cast<double>(peak - before) / (1 << 20);
+}
+
+void measureFloodedDownload() {
+    Log::setEnabled(false);
+    addRoutineHost();
+    AssetFileManager::InitPathInfo();
+    const std::string piece(1 << 20, 'x');
+    const std::string twoGiB = toText(std::int64_t{2} << 30);
+    const double declared =
+        peakMiBWhileFlooded({.body = piece, .headers = {{"Content-Length", twoGiB}}, .fault = "flood"});
+    report("resident MiB gained while a server declares and sends 2 GiB for a 2 MB file", declared, Goal::atMost(16));
+    const double undeclared = peakMiBWhileFlooded({.body = piece, .fault = "flood"});
+    report("resident MiB gained while a server sends 2 GiB undeclared for a 2 MB file", undeclared, Goal::atMost(16));
+}
+
 void measureUpdateCheck() {
     // A quadratic check would give 100. The margin is for a table that no longer fits into the processor's caches.
     const double growth = checkSecondsPerEntry(100'000) / checkSecondsPerEntry(1'000);
@@ -84,6 +133,7 @@ void measureUpdateCheck() {
 
 const Benchmark packageDownload("package-download", measurePackageDownload);
 const Benchmark updateCheck("update-check", measureUpdateCheck);
+const Benchmark floodedDownload("flooded-download", measureFloodedDownload);
 
 }  // namespace
 }  // namespace hollin

@@ -1,6 +1,5 @@
 #include "patches/patch_request.h"
 
-#include "base/format.h"
 #include "base/numbers.h"
 #include "patches/patch_run.h"
 
@@ -31,7 +30,11 @@ PatchRequest PatchRequest::forFile(const ServerUrl& primary, const ServerUrl& se
 }
 
 void PatchRequest::askForRange(std::int64_t first, std::int64_t last) {
-    options.headers.emplace_back("Range", concat("bytes=", first, "-", last));
+    options.range = ByteRange{first, last};
+}
+
+void PatchRequest::expectSize(std::int64_t size) {
+    options.expectedSize = size;
 }
 
 Routine PatchRequest::send() {

@@ -24,8 +24,12 @@ struct PatchRequest : Fetched {
     static PatchRequest forFile(const ServerUrl& primary, const ServerUrl& secondary, const std::string& path,
                                 std::string debugLabel);
 
-    /// Both ends belong to the range.
+    /// Both ends belong to the range. A server that ignores it may answer with the whole packed file, out of which
+    /// the range is then taken.
     void askForRange(std::int64_t first, std::int64_t last);
+
+    /// A body larger than the size that a list gives for the file fails the attempt.
+    void expectSize(std::int64_t size);
 
     /// Leaves the outcome of the last attempt in this request.
     Routine send();

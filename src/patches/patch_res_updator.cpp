@@ -29,10 +29,15 @@ void PatchResUpdator::DoDownload() {
 
 Routine PatchResUpdator::DoDownload2() {
     PatchRun run(updateStatus, errorMsg);
+    // Copies, since a check may run meanwhile.
     const VersionTable selection = downloadFiles;
+    const std::unordered_map<std::string, int> sizes = downloadSizes;
     for (const auto& [name, md5] : selection) {
         const std::string path = concat(GameConfig::Platform(), "/res/", name, ".unz");
         PatchRequest request = PatchRequest::forFile(downloadUrl_1, downloadUrl_2, path, "patch fileUrl=");
+        if (const auto listed = sizes.find(name); listed != sizes.end() && listed->second >= 0) {
+            request.expectSize(listed->second);
+        }
         co_await request.send();
         const PatchOutcome outcome =
             request.ok() ? store(name, md5, request.reply.data) : PatchOutcome::notDownloaded();
@@ -59,6 +64,7 @@ void PatchResUpdator::init() {
     updateStatus = PatchStatus::Running;
     localVersions.clear();
     downloadFiles.clear();
+    downloadSizes.clear();
     sumSize = 0;
     downloadSize = 0;
 }
@@ -105,6 +111,7 @@ PatchOutcome PatchResUpdator::select(const std::string& patchNames, const std::s
         const bool isNeeded =
             std::ranges::count(needLoadAtlas, name) > 0 && !holdsVersion(localVersions, name, fields[1]);
         if (isNeeded && downloadFiles.tryAdd(name, fields[1])) {
+            downloadSizes[name] = *size;
             sumSize = wrappingAdd(sumSize, *size);
         }
     }

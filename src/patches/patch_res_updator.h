@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "patches/patch_request.h"
@@ -49,6 +50,7 @@ private:
 
     static inline VersionTable localVersions;
     static inline VersionTable downloadFiles;  ///< The selection, with the MD5 texts of the server.
+    static inline std::unordered_map<std::string, int> downloadSizes;  ///< The sizes that the server lists for it.
     static inline std::vector<std::string> needLoadAtlas;
 };
 

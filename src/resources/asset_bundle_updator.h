@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/any.h"
@@ -64,6 +67,9 @@ public:
 
     /// Turns the unwrapped server list into the operations. A malformed list throws and changes nothing.
     static void compareWithServer(const Bytes& list);
+
+    /// The size that the server's list of the last check gives for a file it lists as changed.
+    static std::optional<std::int64_t> listedSizeOf(const std::string& path);
 
     static int getUpdateCount() { return ops ? ops.size() : 0; }
     static int getUpdateTotalSize() { return updateTotalSize; }
@@ -137,6 +143,7 @@ private:
     static std::string serverPathOf(const std::string& file);
 
     static inline bool hasOptionalList_ = false;
+    static inline std::unordered_map<std::string, std::int64_t> listedSizes_;
 };
 
 }  // namespace hollin

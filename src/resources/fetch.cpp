@@ -7,8 +7,8 @@ std::vector<std::string> mirroredUrls(const std::string& primary, const std::str
     return {primary + path, (secondary.empty() ? primary : secondary) + path};
 }
 
-Routine fetch(std::string url, Fetched& fetched, BodyCheck check) {
-    WebRequest request = WebRequest::get(url);
+Routine fetch(std::string url, Fetched& fetched, BodyCheck check, std::optional<std::int64_t> expectedSize) {
+    WebRequest request = WebRequest::send({.url = url, .expectedSize = expectedSize});
     co_await request;
     fetched.url = std::move(url);
     fetched.reply = request.takeReply();
@@ -22,9 +22,10 @@ Routine fetch(std::string url, Fetched& fetched, BodyCheck check) {
     }
 }
 
-Routine fetchFirst(std::vector<std::string> urls, Fetched& fetched, BodyCheck check) {
+Routine fetchFirst(std::vector<std::string> urls, Fetched& fetched, BodyCheck check,
+                   std::optional<std::int64_t> expectedSize) {
     for (const std::string& url : urls) {
-        co_await fetch(url, fetched, check);
+        co_await fetch(url, fetched, check, expectedSize);
         if (fetched.ok()) {
             co_return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,12 @@ using BodyCheck = Callback<void(const Bytes& body)>;
 std::vector<std::string> mirroredUrls(const std::string& primary, const std::string& secondary,
                                       const std::string& path);
 
-Routine fetch(std::string url, Fetched& fetched, BodyCheck check = nullptr);
+/// Where the size of the file is known, a body larger than `expectedSize` fails the attempt.
+Routine fetch(std::string url, Fetched& fetched, BodyCheck check = nullptr,
+              std::optional<std::int64_t> expectedSize = std::nullopt);
 
 /// Tries the URLs in turn until one attempt succeeds.
-Routine fetchFirst(std::vector<std::string> urls, Fetched& fetched, BodyCheck check = nullptr);
+Routine fetchFirst(std::vector<std::string> urls, Fetched& fetched, BodyCheck check = nullptr,
+                   std::optional<std::int64_t> expectedSize = std::nullopt);
 
 }  // namespace hollin

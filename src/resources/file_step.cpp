@@ -29,10 +29,11 @@ void showProgress(std::int64_t bytes) {
 
 }  // namespace
 
-FileStep::FileStep(std::string url, std::string path, std::string md5)
+FileStep::FileStep(std::string url, std::string path, std::string md5, std::optional<std::int64_t> listedSize)
     : url_(std::move(url)),
       path_(std::move(path)),
       md5_(std::move(md5)),
+      listedSize_(listedSize),
       savePath_(AssetFileManager::downloadPath + path_),
       oldDownloadSize_(AssetBundleUpdator::updateFinishSize) {}
 
@@ -48,7 +49,7 @@ Routine FileStep::run() {
 }
 
 Routine FileStep::receive() {
-    WebRequest request = WebRequest::get(url_);
+    WebRequest request = WebRequest::send({.url = url_, .expectedSize = listedSize_});
     do {
         co_await nextFrame();
         showProgress(oldDownloadSize_ + request.downloadedBytes());

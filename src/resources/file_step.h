@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/scene/routine.h"
@@ -11,7 +13,8 @@ namespace hollin {
 /// It is a local of the routine that awaits `run`.
 class FileStep {
 public:
-    FileStep(std::string url, std::string path, std::string md5);
+    /// A body larger than `listedSize`, the size that the server's list gives, is refused as it arrives.
+    FileStep(std::string url, std::string path, std::string md5, std::optional<std::int64_t> listedSize);
 
     Routine run();
 
@@ -34,6 +37,7 @@ private:
     std::string url_;
     std::string path_;
     std::string md5_;
+    std::optional<std::int64_t> listedSize_;
     std::string savePath_;
     int oldDownloadSize_;
     WebReply reply_;

@@ -26,9 +26,18 @@ struct Operations {
         md5s.push_back(std::move(md5));
     }
 
+    void addUpdate(std::string path, std::string md5, int size) {
+        // A path listed twice is fetched twice; either download may bring the larger file.
+        std::int64_t& listed = sizes[path];
+        listed = std::max<std::int64_t>(listed, size);
+        totalSize += size;
+        add("update", std::move(path), std::move(md5));
+    }
+
     std::vector<std::string> kinds;
     std::vector<std::string> paths;
     std::vector<std::string> md5s;
+    std::unordered_map<std::string, std::int64_t> sizes;
     std::int64_t totalSize = 0;
 };
 
@@ -49,8 +58,7 @@ Operations operationsFor(const Bytes& serverList, const VersionTable& local) {
         const std::string* held = local.find(path);
         stillServed.insert(held);
         if (!held || *held != md5) {
-            operations.add("update", std::move(path), std::move(md5));
-            operations.totalSize += size;
+            operations.addUpdate(std::move(path), std::move(md5), size);
         }
     }
     for (const auto& [path, md5] : local) {
@@ -114,11 +122,18 @@ void AssetBundleUpdator::compareWithServer(const Bytes& list) {
     ops = std::move(operations.kinds);
     opPaths = std::move(operations.paths);
     opMd5s = std::move(operations.md5s);
+    listedSizes_ = std::move(operations.sizes);
     updateTotalSize = static_cast<int>(std::min<std::int64_t>(operations.totalSize, INT_MAX));
+}
+
+std::optional<std::int64_t> AssetBundleUpdator::listedSizeOf(const std::string& path) {
+    const auto listed = listedSizes_.find(path);
+    return listed == listedSizes_.end() ? std::nullopt : std::optional(listed->second);
 }
 
 void AssetBundleUpdator::resetForCheck() {
     serverUpdateTime.clear();
+    listedSizes_.clear();
     clearOperations();
     updateTotalSize = 0;
     updateFinishSize = 0;

@@ -44,10 +44,11 @@ Routine AssetBundleUpdator::DoDownload() {
 Routine AssetBundleUpdator::DoDownload2(int index, bool& stored) {
     const std::string path = opPaths[index];
     const std::string md5 = opMd5s[index];
-    std::optional<FileStep> step(std::in_place, downloadURL + serverPathOf(path), path, md5);
+    const std::optional<std::int64_t> size = listedSizeOf(path);
+    std::optional<FileStep> step(std::in_place, downloadURL + serverPathOf(path), path, md5, size);
     co_await step->run();
     if (!step->isStored() && !altDownloadURL.empty()) {
-        step.emplace(altDownloadURL + serverPathOf(path), path, md5);
+        step.emplace(altDownloadURL + serverPathOf(path), path, md5, size);
         co_await step->run();
     }
     stored = step->isStored();

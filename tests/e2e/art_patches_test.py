@@ -1,13 +1,14 @@
 """Art patch packages: what is fetched and stored, how failures are reported, and the atlases that come of them."""
 
 import json
+import shutil
 import unittest
 
 from e2e import patch_formats as art
 from e2e.client import write_file
 from e2e.formats import text_pairs
 from e2e.patch_formats import BLUE, GREEN, RED, YELLOW, Package, page
-from e2e.patch_server import PatchTest
+from e2e.patch_server import PatchTest, StaticServer
 from peers.http_peer import Answer
 
 HEAD = "bytes=0-20480"
@@ -62,6 +63,20 @@ class PackageTest(PatchTest):
         self.play('expect(M.LoadMyPatchFromLocal("plain"):GetJson("shop"), "{}") show(M.GetSpriteByName("sell"))')
         self.assertEqual((self.ranges(), self.shown_colors(1)), ([], [YELLOW]))
 
+    def test_a_package_installs_alike_from_a_server_that_honours_ranges_and_from_one_that_ignores_them(self):
+        files = {"shop-0": page("ui/shop", 0, {"buy": RED}), "fx-0": page("fx", 0, {"spark": BLUE})}
+        package = Package(files, {"buy": "ui/shop-0", "spark": "fx-0"})
+        write_file(self.app.folder / "static/p/Windows.unz", package.data)
+        static = self.enterContext(StaticServer(self.app.folder / "static"))
+        self.server.answer(packed("p"), package.data)
+        record = text_pairs({name: art.md5(data) for name, data in package.files.items()})
+        for title, base in [("206", f"{self.server.url}/one/"), ("200", f"{static.url}/")]:
+            with self.subTest(title):
+                shutil.rmtree(self.app.cache / "res2d", ignore_errors=True)
+                self.play(f'expect(update("p,,{base}"), 100) show(M.GetSpriteByName("buy")) show(M.GetSpriteByName("spark"))')
+                self.assertEqual(self.shown_colors(2), [RED, BLUE])
+                self.assertEqual((self.app.cache / "res2d/p/__md5.unz").read_bytes(), record)
+
     def test_failures(self):
         good, locked = Package({"a": b"A"}), Package({"a": b"A"}, password="sesame")
         down, damaged = Answer(status=500), good.data[:-1] + b"?"
@@ -74,6 +89,7 @@ class PackageTest(PatchTest):
             ("primary", [down], [good.data], 100, 100, ""),
             ("both", [down], [down], -1, -1, "down:TWO, status=-1"),
             ("body", [good.data, down], [down], -3, -3, ""),
+            ("overlong", [Answer(good.data, status=206)], [Answer(good.data, status=206)], -3, -3, ""),
             ("md5", [damaged], [good.data], -1, -2, f"verify: name=a MD5={digests},url=ONE"),
             ("nopassword", [locked.data], [], -1, -12, "补丁包需要密码：version=1,ONE, status=-12"),
             ("password,sesam", [locked.data], [], -1, -13, wrong),
@@ -142,11 +158,13 @@ class PackageTest(PatchTest):
     def test_audio_and_videos(self):
         sounds = art.zipped({"music/town.ogg": "town", "../evil.ogg": ""})
         self.server.answer("/one/a__audio.txt", f"# version=0\r\n=x\r\nversion=7\r\nsize={len(sounds)}\r\n".encode())
-        self.server.answer("/one/a__audio.zip", Answer(status=500), art.zipped({"x.ogg": "", "y/x.mp3": ""}), sounds)
+        twice = art.zipped({"x.ogg": "", "y/x.mp3": ""})
+        self.server.answer("/one/a__audio.zip", Answer(status=500), sounds + bytes(64), twice, sounds)
         self.server.answer("/two/intro.mp4", b"intro")
         self.server.answer("/one/later.mp4", b"later")
         write_file(self.app.cache / "videos/later.mp4", "stale copy")
         run = self.play("""
+            expect(update("a__audio"), -3)
             expect(update("a__audio"), -3)
             expect(update("a__audio"), -1)
             expect(update("a__audio"), 100)
@@ -246,12 +264,13 @@ class BundlePatchTest(PatchTest):
             atlas = json.dumps({"texture": "dot", "sprites": [{"name": "star"}]})
             return art.zipped({"dot.png": art.png(color), "stars.spriteatlas": atlas})
 
-        bundles = {"new": bundle(RED), "old": bundle(BLUE), "bad": b"listed"}
+        bundles = {"new": bundle(RED), "old": bundle(BLUE), "bad": b"listed", "long": bundle(GREEN)}
         lines = [f"{name}|{art.md5(data)}|{len(data)}\r\n" for name, data in bundles.items()]
         self.server.answer("/two/Windows/patch_Windows.txt", ("".join(lines) + "short|line\n../up|0|1").encode())
         self.server.answer("/one/Windows/res/new.unz", bundles["new"])
         self.server.answer("/two/Windows/res/old.unz", bundles["old"])
         self.server.answer("/one/Windows/res/bad.unz", b"served", Answer(status=500))
+        self.server.answer("/one/Windows/res/long.unz", bundles["long"] * 2)
         self.app.resources = {"own.spriteatlas": '{"sprites": []}', "filelist.txt": "own\nown\n"}
         self.play(f"""
             local U = PatchResUpdator
@@ -265,6 +284,7 @@ class BundlePatchTest(PatchTest):
             U.loadAtlas() expect(await(U), 100)
             U.downloadUrl_2 = TWO
             expect(fetch("bad") .. fetch("bad") .. U.errorMsg, "-2-3")
+            expect(fetch("long") .. U.errorMsg, "-3")
             expect(fetch("new|1\\nold\\n../up\\nunlisted\\n"), 100)
             expect(U.downloadSize, {len(bundles["new"]) + len(bundles["old"])})
             expect(fetch("new\\nold") .. U.sumSize, "1000")

@@ -93,6 +93,26 @@ class HotUpdateTest(ClientTest):
                 self.assertEqual(self.server.take_targets(), asked if name == LIST else ["/one/" + LIST, *asked, "/one/" + LIST])
                 self.assert_nothing_outside_the_cache()
 
+    def test_a_file_larger_than_its_listed_size_is_refused_as_it_arrives(self):
+        flood = b"x" * 65536
+        declared = Answer(flood, headers={"Content-Length": 64 << 20}, fault="flood")
+        for title, answer, refusal in [
+            ("declared", declared, f"The answer declares {64 << 20} bytes, more than the {{}} expected"),
+            ("undeclared", Answer(flood, fault="flood"), "The answer grew past the {} bytes expected"),
+        ]:
+            with self.subTest(title):
+                self.start_over()
+                self.server.put("game/pc/" + BUNDLE, answer)
+                run = self.app.run()
+                self.assertIn("download: -2", run.lines)
+                self.assertEqual(run.after("message: "), ["no file {0}: " + BUNDLE])
+                self.assertIn(refusal.format(len(self.files[BUNDLE])), run.log)
+                self.assertIn("greeting hello", run.lines)
+                self.assertLess(self.server.flooded, 16 << 20)
+
+                self.server.publish(self.files)
+                self.assertIn("greeting welcome", self.app.run().lines)
+
     def test_without_a_secondary_the_list_is_asked_for_twice_and_a_file_once(self):
         for name, path, bases in [(LIST, LIST, ["one", "one"]), (BUNDLE, "game/pc/" + BUNDLE, ["one"])]:
             with self.subTest(name):

@@ -1,5 +1,9 @@
 """What the tests of art patches and icons share: a server with two bases, and scripts that drive and show."""
 
+import threading
+from functools import partial
+from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
+
 from e2e.client import ClientTest
 from e2e.pictures import read_png
 from peers.http_peer import HttpPeer
@@ -43,6 +47,24 @@ function show(sprite)
     return image
 end
 """
+
+
+class StaticServer(ThreadingHTTPServer):
+    """The standard library's file server, which answers a request for a range with the whole file. Use it in a
+    `with` statement."""
+
+    class Handler(SimpleHTTPRequestHandler):
+        def log_message(self, *_):
+            pass
+
+    def __init__(self, folder):
+        super().__init__(("127.0.0.1", 0), partial(self.Handler, directory=folder))
+        self.url = f"http://127.0.0.1:{self.server_port}"
+        threading.Thread(target=self.serve_forever, args=(0.02,), daemon=True).start()
+
+    def __exit__(self, *_):
+        self.shutdown()
+        self.server_close()
 
 
 class PatchTest(ClientTest):

@@ -59,6 +59,51 @@ TEST(ThreadedWeb, SendsMethodsHeadersAndForms) {
     EXPECT_EQ(requests[2].method + " " + requests[2].body, "POST k=a%26b&%E4%B8%AD=");
 }
 
+TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
+    const std::string digits = "0123456789";
+    std::string endless;
+    for (int copies = 0; copies < 100; ++copies) {
+        endless += digits;
+    }
+    replaceFile(scratchPath("digits"), digits);
+    HttpPeer peer;
+    peer.serve("/ranges", digits);
+    peer.answer("/whole", {{.body = digits, .fault = "ignore range"}});
+    peer.answer("/overlong", {{.status = 206, .body = digits}});
+    peer.answer("/declares", {{.body = endless, .headers = {{"Content-Length", "100000000"}}, .fault = "flood"}});
+    peer.answer("/endless", {{.body = endless, .fault = "flood"}});
+    const std::string file = "file://" + scratchPath("digits");
+    const struct {
+        std::string url;
+        std::optional<ByteRange> range;
+        std::optional<std::int64_t> expectedSize;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {peer.url("/ranges"), ByteRange{2, 4}, {}, "234", ""},
+        {peer.url("/whole"), ByteRange{2, 4}, {}, "234", ""},
+        {peer.url("/whole"), ByteRange{8, 20}, {}, "89", ""},
+        {peer.url("/whole"), ByteRange{20, 30}, {}, "", ""},
+        {peer.url("/endless"), ByteRange{5, 14}, {}, "5678901234", ""},
+        {file, ByteRange{2, 4}, {}, "234", ""},
+        {peer.url("/ranges"), ByteRange{2, 4}, 2, "", "The answer declares 3 bytes, more than the 2 expected"},
+        {peer.url("/overlong"), ByteRange{2, 4}, {}, "", "The answer declares 10 bytes, more than the 3 expected"},
+        {peer.url("/ranges"), {}, 10, digits, ""},
+        {peer.url("/ranges"), {}, 9, "", "The answer declares 10 bytes, more than the 9 expected"},
+        {peer.url("/declares"), {}, 2000, "", "The answer declares 100000000 bytes, more than the 2000 expected"},
+        {peer.url("/endless"), {}, 500, "", "The answer grew past the 500 bytes expected"},
+        {file, {}, 9, "", "The answer declares 10 bytes, more than the 9 expected"},
+        {peer.url("/missing"), {}, 1, "not found", "HTTP/1.1 404 Not Found"},
+    };
+    for (const auto& c : cases) {
+        const WebReply reply =
+            fetch(WebRequest::send({.url = c.url, .range = c.range, .expectedSize = c.expectedSize}));
+        EXPECT_EQ(reply.text(), c.text) << c.url;
+        EXPECT_EQ(reply.error, c.error) << c.url;
+    }
+    EXPECT_LT(peer.flooded(), 64 << 20) << "each flood ends when the client has what it wants";
+}
+
 TEST(ThreadedWeb, ReportsProgressAndCanBeStopped) {
     HttpPeer peer;
     peer.answer("/stall", {{.body = "0123456789", .fault = "stall"}});

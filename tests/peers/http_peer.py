@@ -12,13 +12,17 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import unquote, urlsplit
 
+FLOOD_LIMIT = 2 << 30  # A flood without a length ends here, should the client not hang up.
+
 
 @dataclass
 class Answer:
     body: bytes = b""
     status: int = 200
     headers: dict = field(default_factory=dict)
-    fault: str = ""  # "cut" and "stall" send half the body; "hang up" sends nothing; "ignore range" answers 200.
+    # "cut" and "stall" send half the body; "hang up" sends nothing; "ignore range" answers 200; "flood" sends the body
+    # over and over, up to the Content-Length of `headers` or, without one, until the client hangs up.
+    fault: str = ""
 
 
 @dataclass
@@ -49,9 +53,11 @@ class Handler(BaseHTTPRequestHandler):
         sent = self.rfile.read(int(self.headers.get("Content-Length", 0))).decode(errors="replace")
         request = Request(self.command, self.path, self.headers.get("Range", ""), sent)
         answer = self.server.answer_for(request)
-        self.close_connection = answer.fault in ("cut", "stall", "hang up")
+        self.close_connection = answer.fault in ("cut", "stall", "hang up", "flood")
         if answer.fault == "hang up":
             return
+        if answer.fault == "flood":
+            return self.flood(answer)
         status, body, headers = slice_for(answer, request.range)
         self.send_response(status)
         for name, value in {"Content-Length": len(body), **headers, **answer.headers}.items():
@@ -61,6 +67,18 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(body[: len(body) // 2] if self.close_connection else body)
         if answer.fault == "stall":
             self.server.closing.wait()
+
+    def flood(self, answer):
+        self.send_response(answer.status)
+        for name, value in answer.headers.items():
+            self.send_header(name, value)
+        self.end_headers()
+        left = int(answer.headers.get("Content-Length", FLOOD_LIMIT))
+        while left > 0 and not self.server.closing.is_set():
+            piece = answer.body[:left]
+            self.wfile.write(piece)
+            self.server.count_flooded(len(piece))
+            left -= len(piece)
 
     do_GET = do_HEAD = do_POST = respond
 
@@ -82,6 +100,7 @@ class HttpPeer(ThreadingHTTPServer):
         self._lock = threading.Lock()
         self._answers = {}
         self._requests = []
+        self.flooded = 0  # The bytes that floods have sent.
         if https:
             self._secure()
         threading.Thread(target=self.serve_forever, args=(0.02,), daemon=True).start()
@@ -98,6 +117,10 @@ class HttpPeer(ThreadingHTTPServer):
 
     def take_targets(self):
         return [request.target for request in self.take_requests()]
+
+    def count_flooded(self, count):
+        with self._lock:
+            self.flooded += count
 
     def answer_for(self, request):
         path = unquote(urlsplit(request.target).path)
@@ -135,6 +158,8 @@ class HttpPeer(ThreadingHTTPServer):
 
 
 def obey(peer, command):
+    if "flooded" in command:
+        return peer.flooded
     if "path" not in command:
         return [vars(request) for request in peer.take_requests()]
     answers = [

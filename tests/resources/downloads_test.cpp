@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
+#include "data/byte_stream.h"
 #include "data/lzma.h"
 #include "data/my_task.h"
 #include "engine/assets/bundle.h"
@@ -169,6 +170,29 @@ TEST_F(Downloads, AFailedOnDemandDownloadLeavesNoTrace) {
     EXPECT_EQ(server.takeTargets().size(), 3);
     EXPECT_THAT(listFiles(cached("")), IsEmpty());
     EXPECT_THAT(Updator::downloadingAssetBundles, IsEmpty());
+}
+
+TEST_F(Downloads, AnOnDemandFileThatTheLastCheckListedMayNotBeLargerThanListed) {
+    ByteStream list;
+    list.writeInt(0);
+    list.writeInt(2);
+    for (const char* path : {"short.unz", "long.unz"}) {
+        list.writeString(path);
+        list.writeString("listed");
+        list.writeInt(3);
+    }
+    Updator::compareWithServer(list.toArray());
+    server.answer("/one/game/pc/short.unz", {{.body = "four"}});
+    server.serve("/two/game/pc/short.unz", "abc");
+    server.answer("/one/game/pc/long.unz", {{.body = "more", .fault = "flood"}});
+    server.answer("/two/game/pc/long.unz",
+                  {{.body = "more", .headers = {{"Content-Length", "100000"}}, .fault = "flood"}});
+    server.serve("/one/game/pc/unlisted.unz", "any size");
+    for (const char* name : {"short.unz", "long.unz", "unlisted.unz"}) {
+        finish(Updator::DownloadRemoteAssetBundle(name, Array<Any>::ofLength(1)));
+    }
+    EXPECT_THAT(listFiles(cached("")), ElementsAre("short.unz", "unlisted.unz"));
+    EXPECT_EQ(readTextFile(cached("short.unz")), "abc");
 }
 
 TEST_F(Downloads, AnUnlistedPatchIsFetchedByTheStepByStepLoaderAlone) {

@@ -24,6 +24,10 @@ void HttpPeer::answer(const std::string& path, const std::vector<Answer>& answer
     peer_.ask(Json{{"path", path}, {"answers", list}}.dump());
 }
 
+std::int64_t HttpPeer::flooded() {
+    return Json::parse(peer_.ask(R"({"flooded": true})")).get<std::int64_t>();
+}
+
 std::vector<HttpPeer::Request> HttpPeer::takeRequests() {
     std::vector<Request> requests;
     for (const Json& each : Json::parse(peer_.ask("{}"))) {

@@ -18,7 +18,7 @@ public:
         int status = 200;
         std::string body;
         WebFields headers;
-        std::string fault;  ///< "cut", "stall", "hang up" or "ignore range".
+        std::string fault;  ///< "cut", "stall", "hang up", "ignore range" or "flood".
     };
 
     struct Request {
@@ -41,6 +41,9 @@ public:
     void answer(const std::string& path, const std::vector<Answer>& answers);
     void serve(const std::string& path, std::string_view body) { answer(path, {{.body = std::string(body)}}); }
     void serve(const std::string& path, ByteView body) { serve(path, textOf(body)); }
+
+    /// The bytes that floods have sent so far.
+    std::int64_t flooded();
 
     /// The requests since the last call.
     std::vector<Request> takeRequests();

@@ -1,9 +1,12 @@
 #include "engine/web/local_urls.h"
 
+#include <utility>
+
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/assets/zip_archive.h"
+#include "engine/web/body_window.h"
 
 namespace hollin {
 namespace {
@@ -44,10 +47,16 @@ WebReply answerLocalUrl(const WebOptions& options) {
         if (!content) {
             return {.result = WebResult::ProtocolError, .responseCode = 404, .error = "HTTP/1.1 404 Not Found"};
         }
+        // A file answers as a server that ignores ranges would.
+        BodyWindow window(options);
+        window.open(200, content.size());
+        const bool isHead = options.method == WebOptions::Method::Head;
+        const ByteView wanted = isHead ? ByteView() : window.take(content);
+        const bool isWhole = std::cmp_equal(wanted.size(), content.size());
         return {.result = WebResult::Success,
                 .responseCode = 200,
                 .headers = {{"Content-Length", toText(content.size())}},
-                .data = options.method == WebOptions::Method::Head ? Bytes::ofLength(0) : content};
+                .data = isWhole ? content : copyOf(wanted)};
     } catch (const IoError& error) {
         return {.error = error.what()};
     }

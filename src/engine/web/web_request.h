@@ -35,6 +35,14 @@ struct WebReply {
     std::optional<std::string> header(std::string_view name) const;
 };
 
+/// Bytes of a resource, both ends included.
+struct ByteRange {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+
+    std::int64_t length() const { return last - first + 1; }
+};
+
 struct WebOptions {
     enum class Method { Get, Head, Post };
 
@@ -46,6 +54,15 @@ struct WebOptions {
     float connectTimeout = 30;
     float stallTimeout = 60;
     bool onlyHttp11 = false;
+
+    /// Asks for these bytes alone. A server may answer 206 with them, or 200 with the whole resource: the body then
+    /// keeps only these bytes, fewer where the resource ends first, and the transfer ends once they have arrived.
+    std::optional<ByteRange> range;
+
+    /// The most bytes that the body of a successful answer may hold, where the caller knows the size beforehand. An
+    /// answer that declares more is refused before its body, and a body that grows past it ends the transfer; both
+    /// fail as connection errors whose message names the size.
+    std::optional<std::int64_t> expectedSize;
 
     /// When set, this takes the body of an HTTP answer piece by piece in place of `WebReply::data`, on the thread that
     /// makes the transfer. `head` has the status and the headers. Answering false aborts the transfer.

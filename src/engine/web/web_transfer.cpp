@@ -55,7 +55,11 @@ std::size_t WebTransfer::receive(char* data, std::size_t, std::size_t size, void
 }
 
 void WebTransfer::configure(void* easy) {
-    for (const auto& [name, value] : options_.headers) {
+    WebFields headers = options_.headers;
+    if (const std::optional<ByteRange>& range = options_.range) {
+        headers.emplace_back("Range", concat("bytes=", range->first, "-", range->last));
+    }
+    for (const auto& [name, value] : headers) {
         const std::string line = join(splitAtAny(concat(name, ": ", value), "\r\n"), "");
         headerList_ = curl_slist_append(headerList_, line.c_str());
     }
@@ -101,25 +105,33 @@ bool WebTransfer::takeHeaderLine(std::string_view line) {
     } else if (colon != std::string_view::npos) {
         reply_.headers.emplace_back(line.substr(0, colon), trim(line.substr(colon + 1)));
     } else {
-        expected_ = tryParseInt64(reply_.header("Content-Length").value_or("")).value_or(0);
+        window_.open(reply_.responseCode, tryParseInt64(reply_.header("Content-Length").value_or("")));
+        expected_ = window_.expectedLength();
     }
     return reply_.headers.size() <= mostHeaders;
 }
 
 bool WebTransfer::takeBody(std::string_view piece) {
-    received_ += piece.size();
-    if (options_.sink) {
-        return options_.sink(reply_, viewOf(piece));
+    const ByteView wanted = window_.take(viewOf(piece));
+    received_ += wanted.size();
+    if (options_.sink && !wanted.empty() && !options_.sink(reply_, wanted)) {
+        return false;
     }
-    if (body_.size() + piece.size() > largestBody) {
-        throw IoError("The answer is too large");
+    if (!options_.sink) {
+        if (body_.size() + wanted.size() > largestBody) {
+            throw IoError("The answer is too large");
+        }
+        body_.insert(body_.end(), wanted.begin(), wanted.end());
     }
-    body_.insert(body_.end(), viewOf(piece).begin(), viewOf(piece).end());
-    return true;
+    hasAskedBytes_ = window_.isFull();
+    return !hasAskedBytes_;
 }
 
 void WebTransfer::finish(int code) {
     reply_.data = std::move(body_);
+    if (hasAskedBytes_ && code == CURLE_WRITE_ERROR) {
+        code = CURLE_OK;
+    }
     if (code == CURLE_OK) {
         reply_.result = reply_.responseCode >= 400 ? WebResult::ProtocolError : WebResult::Success;
         reply_.error = reply_.ok() ? "" : statusLine_;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/web/body_window.h"
 #include "engine/web/web_request.h"
 
 struct curl_slist;
@@ -11,7 +12,7 @@ namespace hollin {
 /// The state of one request. The transferring thread alone writes it until `isDone`, and never afterwards.
 class WebTransfer {
 public:
-    explicit WebTransfer(WebOptions options) : options_(std::move(options)) {}
+    explicit WebTransfer(WebOptions options) : options_(std::move(options)), window_(options_) {}
     WebTransfer(const WebTransfer&) = delete;
     ~WebTransfer();
 
@@ -39,6 +40,8 @@ private:
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* self);
 
     WebOptions options_;
+    BodyWindow window_;
+    bool hasAskedBytes_ = false;  ///< The asked range of a whole resource is in, so the rest was not awaited.
     WebReply reply_;
     std::string statusLine_;
     std::vector<std::uint8_t> body_;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/bytes.h"
+#include "engine/web/web_request.h"
+
+namespace hollin {
+
+/// The part of an answer's body that a request asked for: its range, and no more than its expected size. Only the
+/// body of a successful answer is bounded; error pages and redirects pass as they are.
+class BodyWindow {
+public:
+    explicit BodyWindow(const WebOptions& options);
+
+    /// Takes the head of an answer. Throws an IoError when it declares more than the request expects.
+    void open(int status, std::optional<std::int64_t> declaredLength);
+
+    /// The part of the next piece of the body that the request wants. Throws an IoError when the body grows past
+    /// what it expects.
+    ByteView take(ByteView piece);
+
+    /// Whether the rest of the body is of no use: the asked range of a whole resource has all arrived.
+    bool isFull() const { return range_ && kept_ == range_->length(); }
+
+    /// What the body should come to, for progress; 0 when that is unknown.
+    std::int64_t expectedLength() const { return range_ ? range_->length() : declared_; }
+
+private:
+    [[noreturn]] void refuse(const std::string& message) const;
+
+    std::string url_;
+    std::optional<ByteRange> asked_;
+    std::optional<std::int64_t> expectedSize_;
+    std::optional<ByteRange> range_;  ///< What to cut out of a whole resource.
+    std::optional<std::int64_t> limit_;
+    std::int64_t declared_ = 0;
+    std::int64_t position_ = 0;  ///< How much of the body has arrived.
+    std::int64_t kept_ = 0;
+};
+
+}  // namespace hollin
