@@ -27,9 +27,12 @@ struct Operations {
     }
 
     void addUpdate(std::string path, std::string md5, int size) {
-        // A path listed twice is fetched twice; either download may bring the larger file.
-        std::int64_t& listed = sizes[path];
-        listed = std::max<std::int64_t>(listed, size);
+        // A list that gives no size writes 0 or less, which bounds nothing. A path listed twice is fetched twice;
+        // either download may bring the larger file.
+        if (size > 0) {
+            std::int64_t& listed = sizes[path];
+            listed = std::max<std::int64_t>(listed, size);
+        }
         totalSize += size;
         add("update", std::move(path), std::move(md5));
     }

@@ -66,6 +66,17 @@ TEST(UpdateCheck, UpdatesWhatDiffersAndDeletesWhatTheServerNoLongerLists) {
     }
 }
 
+TEST(UpdateCheck, AChangedFileIsBoundByTheLargestSizeListedForItAndAZeroSizeBoundsNothing) {
+    AssetFileManager::versionsTable = {{"same.unz", "m"}};
+    Updator::compareWithServer(serverList(
+        {{"a.unz", "m1", 10}, {"a.unz", "m2", 30}, {"a.unz", "m3", 20}, {"empty.unz", "m", 0}, {"same.unz", "m", 5}}));
+    EXPECT_EQ(Updator::listedSizeOf("a.unz"), 30);
+    EXPECT_EQ(Updator::listedSizeOf("empty.unz"), std::nullopt);
+    EXPECT_EQ(Updator::listedSizeOf("same.unz"), std::nullopt);
+    Updator::compareWithServer(serverList({}));
+    EXPECT_EQ(Updator::listedSizeOf("a.unz"), std::nullopt);
+}
+
 TEST(UpdateCheck, AListThatIsMalformedOrLeadsOutsideChangesNothing) {
     const std::string oneEntry = text("a.unz") + text("m") + int32(1);
     const struct {
