@@ -251,6 +251,18 @@ TEST_F(ThreadedConnection, HoldsAFloodBackUntilASlowReaderHasCaughtUp) {
     EXPECT_LE(rest.mostUnread, mostUnread);
     link->disconnect();
     EXPECT_EQ(server.ask("outcome"), "ok");
+
+    // A server that closes while it is held back is heard to have closed once every message before that is taken.
+    server.ask(flood + " close");
+    connect();
+    EXPECT_EQ(server.ask("stall"), "ok");
+    EXPECT_EQ(link->getNextEvent(), 0);
+    FloodReader last(*link);
+    runFramesUntil([&] { return last.takeFlood() || last.taken == FloodReader::floodCount; });
+    EXPECT_EQ(last.taken, FloodReader::floodCount);
+    runFramesUntil([&] { return link->getNextEvent() == UAConnection::EVENT_DISCONNECTED; });
+    EXPECT_FALSE(link->getNextPacket());
+    EXPECT_EQ(server.ask("outcome"), "ok");
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 

@@ -52,7 +52,7 @@ OVER_THE_WALL = r"/triangles\[2\] covers part of the inside of /obstacles\[0\]"
 
 # The wall's outline crossing itself, and how the packer refuses it: its two halves wind opposite ways, so what a
 # triangle covered of both would cancel out.
-TWISTED_WALL = r"/obstacles\[0\] crosses or touches itself"
+TWISTED_WALL = r"/obstacles\[0\] crosses itself"
 
 # The plane's shaders of a landscape screen, which the game lists as its own.
 MAP_SHADERS = json.dumps({

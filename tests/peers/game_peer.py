@@ -96,8 +96,9 @@ def flood_frames(count, size):
         yield frame(1, pack("i", number) + bytes([number % 256]) * (size - 4))
 
 
-def flood(session, count, size):
-    """Numbered messages, as fast as the client takes them. It tells when the client no longer does."""
+def flood(session, count, size, end="wait"):
+    """Numbered messages, as fast as the client takes them. It tells when the client no longer does. At the end, it
+    waits for the client to close, or with "close" closes at once."""
     try:
         for piece in flood_frames(int(count), int(size)):
             while piece:
@@ -106,7 +107,8 @@ def flood(session, count, size):
                 piece = piece[session.connection.send(piece) :]
     finally:
         flood_over.set()
-    expect(session.receive(), None)
+    if end != "close":
+        expect(session.receive(), None)
 
 
 def stall():

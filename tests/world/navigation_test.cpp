@@ -76,6 +76,10 @@ TEST(WalkFile, ABadFileFailsAndLeavesTheCurrentMap) {
     EXPECT_THAT(GMapData::canPassPoint, IsAt(0, 0));
 }
 
+/// An outline that touches itself along a cut to the hole within, and at the cut's two ends.
+const WalkFile::Outline holed = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}, {3, 5},
+                                 {3, 7}, {7, 7},  {7, 3},   {3, 3},  {3, 5}, {0, 5}};
+
 TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
     const WalkFile::Outline square = {{2, 2}, {4, 2}, {4, 4}, {2, 4}};
     const WalkFile::Outline ell = {{2, 2}, {6, 2}, {6, 3}, {3, 3}, {3, 6}, {2, 6}};
@@ -108,6 +112,8 @@ TEST(WalkFile, FindsTrianglesThatCoverPartOfAnObstacle) {
         // The corner lies 0.003 inside the obstacle, but within 0.001 of both of its sides there.
         {"pokes a sharp corner into an edge", square, {{{0, 2.9f}, {2.003f, 3}, {0, 3.1f}}}, false},
         {"pokes a sharp corner through an edge", square, {{{0, 2.9f}, {2.05f, 3}, {0, 3.1f}}}, true},
+        {"lies in a hole", holed, {{{4, 4}, {6, 4}, {4, 6}}}, false},
+        {"lies across the cut to a hole", holed, {{{1, 4}, {2, 6}, {1, 6}}}, true},
     };
     for (const auto& c : cases) {
         const WalkFile file{.obstacles = {c.obstacle}, .triangles = {c.triangle}};
@@ -175,7 +181,7 @@ TEST(WalkFile, LooksForObstaclesInEverySquareOfATrianglesBox) {
     }
 }
 
-TEST(WalkFile, FindsAnObstacleWhoseOutlineCrossesOrTouchesItself) {
+TEST(WalkFile, FindsAnObstacleWhoseOutlineCrossesItself) {
     // Many corners on a circle, and the same with two of them changed round: the sides to and from them cross.
     WalkFile::Outline circle;
     for (int corner = 0; corner < 400; ++corner) {
@@ -194,9 +200,14 @@ TEST(WalkFile, FindsAnObstacleWhoseOutlineCrossesOrTouchesItself) {
         {"a square that repeats its first corner and another", {{2, 2}, {4, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}}, false},
         {"an ell", {{2, 2}, {6, 2}, {6, 3}, {3, 3}, {3, 6}, {2, 6}}, false},
         {"a circle", circle, false},
+        // Where an outline only touches itself, both of its lobes wind the same way.
+        {"an eight that touches at one corner", {{2, 2}, {3, 3}, {4, 2}, {4, 4}, {3, 3}, {2, 4}}, false},
+        {"a corner on a side", {{2, 2}, {6, 2}, {6, 4}, {4, 2}, {3, 4}}, false},
+        {"a hole through a cut there and back", holed, false},
         {"a bow tie", {{2, 2}, {4, 4}, {4, 2}, {2, 4}}, true},
-        {"an eight through one corner", {{2, 2}, {3, 3}, {4, 4}, {4, 2}, {3, 3}, {2, 4}}, true},
-        {"a corner on a side", {{2, 2}, {6, 2}, {6, 4}, {4, 2}, {3, 4}}, true},
+        {"an eight that crosses at one corner", {{2, 2}, {3, 3}, {4, 4}, {4, 2}, {3, 3}, {2, 4}}, true},
+        {"a corner that crosses a side", {{2, 2}, {6, 2}, {6, 4}, {4, 2}, {3, 0}}, true},
+        {"a square that goes round twice", {{2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {4, 2}, {4, 4}, {2, 4}}, true},
         {"a twisted circle", twisted, true},
     };
     for (const auto& c : cases) {

@@ -78,7 +78,7 @@ WalkFile readDescription(const Source& source, const std::string& file) {
     walk.halfTransparent = readAll(root.find("halfTransparent"), readOutline);
     if (const std::optional<int> obstacle = walk.findSelfCrossingObstacle()) {
         source.fail(file, concat("/obstacles[", *obstacle,
-                                 "] crosses or touches itself: an obstacle's outline goes once around its inside"));
+                                 "] crosses itself: an obstacle's outline goes once around its inside"));
     }
     if (const std::optional<WalkFile::Overlap> overlap = walk.findTriangleInObstacle()) {
         source.fail(file, concat("/triangles[", overlap->triangle, "] covers part of the inside of /obstacles[",

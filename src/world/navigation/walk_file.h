@@ -40,8 +40,10 @@ struct WalkFile {
     /// opposite ways, and what a triangle covers of one may cancel what it covers of the other.
     std::optional<Overlap> findTriangleInObstacle() const;
 
-    /// For authoring: the first obstacle whose outline crosses or touches itself, where two of its sides that do not
-    /// follow one another share a point. A point that repeats the one before it, or the first, is no side.
+    /// For authoring: the first obstacle whose outline crosses itself, so that it goes round some of its inside the
+    /// other way, or twice. One that only touches itself, where its lobes wind the same way, passes: at a corner, with
+    /// a corner on a side, or along a cut there and back to a hole. A point that repeats the one before it, or the
+    /// first, is no side.
     std::optional<int> findSelfCrossingObstacle() const;
 
     int colCount = 1;  ///< Blocks along y.

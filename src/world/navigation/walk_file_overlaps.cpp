@@ -1,6 +1,7 @@
 // Whether the walkable triangles leave the obstacles out. Where a triangle covers part of an obstacle, a route may run
 // into the obstacle, and a mover that follows it stops at the obstacle's edge for good. The measure of what a triangle
-// covers holds only for outlines that go once around their inside, which `findSelfCrossingObstacle` checks.
+// covers holds only for outlines that go once around their inside, the same way round all of it, which
+// `findSelfCrossingObstacle` checks.
 
 #include <algorithm>
 #include <cmath>
@@ -196,17 +197,21 @@ bool liesBetween(Point a, Point b, Point p) {
            p.y <= std::max(a.y, b.y);
 }
 
-/// Whether the sides ab and cd share a point: they cross, or an end of one lies on the other.
-bool meet(Point a, Point b, Point c, Point d) {
+/// How two sides share points: not at all, where one touches the other, with an end or along a part of it, or where
+/// each crosses the other.
+enum class Contact { None, Touch, Cross };
+
+Contact contactOf(Point a, Point b, Point c, Point d) {
     const double abc = cross(a, b, c);
     const double abd = cross(a, b, d);
     const double cda = cross(c, d, a);
     const double cdb = cross(c, d, b);
     if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) {
-        return true;
+        return Contact::Cross;
     }
-    return (abc == 0 && liesBetween(a, b, c)) || (abd == 0 && liesBetween(a, b, d)) ||
-           (cda == 0 && liesBetween(c, d, a)) || (cdb == 0 && liesBetween(c, d, b));
+    const bool touches = (abc == 0 && liesBetween(a, b, c)) || (abd == 0 && liesBetween(a, b, d)) ||
+                         (cda == 0 && liesBetween(c, d, a)) || (cdb == 0 && liesBetween(c, d, b));
+    return touches ? Contact::Touch : Contact::None;
 }
 
 bool operator==(Point a, Point b) {
@@ -227,9 +232,8 @@ std::vector<Point> cornersOf(const WalkFile::Outline& outline) {
     return corners;
 }
 
-/// Whether two sides of the outline that do not follow one another share a point.
-bool crossesItself(const WalkFile::Outline& outline) {
-    const std::vector<Point> corners = cornersOf(outline);
+/// The closest contact between two sides of the outline that do not follow one another.
+Contact selfContactOf(const std::vector<Point>& corners) {
     const int count = static_cast<int>(corners.size());
     const auto from = [&](int side) { return corners[side]; };
     const auto to = [&](int side) { return corners[(side + 1) % count]; };
@@ -238,15 +242,84 @@ bool crossesItself(const WalkFile::Outline& outline) {
         boxes.push_back(boxOf(from(side), to(side)));
     }
     const BoxGrid grid(boxes);
+    Contact closest = Contact::None;
     for (int side = 0; side < count; ++side) {
         for (const int other : grid.near(boxes[side], &Box::meets)) {
             const bool follows = other == side + 1 || (side == 0 && other == count - 1);
-            if (other > side && !follows && meet(from(side), to(side), from(other), to(other))) {
-                return true;
+            if (other > side && !follows) {
+                closest = std::max(closest, contactOf(from(side), to(side), from(other), to(other)));
+            }
+            if (closest == Contact::Cross) {
+                return closest;
             }
         }
     }
-    return false;
+    return closest;
+}
+
+/// Whether an outline that nowhere crosses itself goes round each point of the plane once or not at all, and always the
+/// same way. Where it touches itself, at a corner, along a cut there and back or with a corner on a side, it may still
+/// pass over to the other side there, and turn the other way round the next lobe; or it may go round a lobe twice.
+/// Between two corners along x, its sides do not cross, so their order up that strip tells how often it goes round each
+/// piece of the strip. That takes time in the square of the corners, but only an outline that touches itself needs it.
+bool goesOnceRound(const std::vector<Point>& corners) {
+    struct Passage {
+        double y;
+        int turn;  ///< +1 for a side towards greater x, which an outline that goes round counter-clockwise has below.
+    };
+    // Thinner than rounding can make a piece between two sides that meet, or lie along one another.
+    constexpr double leastHeight = 1e-9;
+    std::vector<double> stripBounds;
+    std::ranges::transform(corners, std::back_inserter(stripBounds), &Point::x);
+    std::ranges::sort(stripBounds);
+    stripBounds.erase(std::ranges::unique(stripBounds).begin(), stripBounds.end());
+    const int count = static_cast<int>(corners.size());
+    int way = 0;
+    std::vector<Passage> passages;
+    for (std::size_t strip = 1; strip < stripBounds.size(); ++strip) {
+        const double middle = (stripBounds[strip - 1] + stripBounds[strip]) / 2;
+        passages.clear();
+        for (int side = 0; side < count; ++side) {
+            Point left = corners[side];
+            Point right = corners[(side + 1) % count];
+            const int turn = left.x < right.x ? 1 : -1;
+            // Taken from its left end either way, a side gone along twice meets itself exactly.
+            if (right.x < left.x) {
+                std::swap(left, right);
+            }
+            if (left.x < middle && middle < right.x) {
+                passages.push_back({left.y + (middle - left.x) * (right.y - left.y) / (right.x - left.x), turn});
+            }
+        }
+        std::ranges::sort(passages, {}, &Passage::y);
+        int winding = 0;
+        for (std::size_t below = 0; below + 1 < passages.size(); ++below) {
+            winding += passages[below].turn;
+            if (winding == 0 || passages[below + 1].y - passages[below].y <= leastHeight) {
+                continue;
+            }
+            if (std::abs(winding) > 1 || (way != 0 && winding != way)) {
+                return false;
+            }
+            way = winding;
+        }
+    }
+    return true;
+}
+
+/// Whether the outline goes round any part of its inside other than once, the same way as round the rest: where two
+/// of its sides cross, it does.
+bool crossesItself(const WalkFile::Outline& outline) {
+    const std::vector<Point> corners = cornersOf(outline);
+    switch (selfContactOf(corners)) {
+        case Contact::None:
+            return false;
+        case Contact::Touch:
+            return !goesOnceRound(corners);
+        case Contact::Cross:
+            return true;
+    }
+    return true;
 }
 
 }  // namespace
