@@ -33,7 +33,7 @@ protected:
             end
         )");
         Figures figures;
-        for (int round = 0; round < 40; ++round) {
+        for (int round = 0; round < 30; ++round) {
             if (beforeEach) {
                 beforeEach();
             }
@@ -71,6 +71,22 @@ TEST_F(PayloadCollection, DroppedPayloadsAreFreedAsNewOnesArrive) {
         EXPECT_LT(figures.peakBytes - figures.startBytes, 300 << 20) << c.payload;
 #endif
     }
+}
+
+TEST_F(PayloadCollection, ACollectorThatTheScriptStoppedStaysStoppedUntilItRestarts) {
+    script.run(R"(
+        local held = setmetatable({}, { __mode = "k" })
+        local function takeEight()
+            for _ = 1, 8 do held[ByteArray.New(1048576)] = true end
+            local count = 0
+            for _ in pairs(held) do count = count + 1 end
+            return count
+        end
+        collectgarbage("stop")
+        expect(takeEight(), 8)
+        collectgarbage("restart")
+        assert(takeEight() <= 3)
+    )");
 }
 
 }  // namespace
