@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +24,10 @@ public:
 
     /// The text that logs and scripts show; empty to let the class's name stand for it.
     virtual std::string displayText() const { return {}; }
+
+    /// About how many bytes of its own the object holds, such as a body or the elements of an array. The script
+    /// collector sees only its own small handle, so it is told of these when the object reaches the scripts.
+    virtual std::size_t payloadBytes() const { return 0; }
 };
 
 /// The `shared_ptr` that owns `object`.

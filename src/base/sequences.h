@@ -19,6 +19,8 @@ template <class T, Length length>
 struct SequenceStorage final : AnyObject {
     explicit SequenceStorage(std::vector<T> elements) : items(std::move(elements)) {}
 
+    std::size_t payloadBytes() const override { return items.capacity() * sizeof(T); }
+
     std::vector<T> items;
 };
 

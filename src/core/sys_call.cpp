@@ -16,10 +16,29 @@
 namespace hollin {
 namespace {
 
-void expectArguments(lua_State* lua, int count, std::string_view function) {
-    if (lua_gettop(lua) != count) {
-        throw ArgumentError(concat("invalid arguments to method: cs.", function, " takes ", count));
+/// The arity of a function that takes any number of arguments.
+constexpr int anyCount = -1;
+
+/// Refuses another number of arguments than the function's arity. Both its name and its arity are upvalues.
+template <int (*body)(lua_State*)>
+int withArity(lua_State* lua) {
+    const int arity = static_cast<int>(lua_tointeger(lua, lua_upvalueindex(2)));
+    if (arity != anyCount && lua_gettop(lua) != arity) {
+        const std::string_view name = textAt(lua, lua_upvalueindex(1));
+        throw ArgumentError(concat("invalid arguments to method: cs.", name, " takes ", arity));
     }
+    return body(lua);
+}
+
+struct CsFunction {
+    const char* name;
+    lua_CFunction function;
+    int arity;
+};
+
+template <int (*body)(lua_State*)>
+constexpr CsFunction csFunction(const char* name, int arity) {
+    return {name, rawFunction<withArity<body>>, arity};
 }
 
 template <class... Elements>
@@ -44,31 +63,33 @@ int pushCast(lua_State* lua, const Camera& camera, Vector2 screenPoint, float di
 }  // namespace
 
 void SysCall::registerFunc(lua_State* lua) {
-    constexpr luaL_Reg functions[] = {
-        {"IsNull", rawFunction<IsNull>},
-        {"ArrayToTable", rawFunction<ArrayToTable>},
-        {"GetLuaComponentArgs", rawFunction<GetLuaComponentArgs>},
-        {"PackTable", rawFunction<PackTable>},
-        {"Raycast", rawFunction<Raycast>},
-        {"Raycast2", rawFunction<Raycast2>},
-        {"GetAppPath", rawFunction<GetAppPath>},
-        {"GetCachePath", rawFunction<GetCachePath>},
-        {"GetCurrentPlatform", rawFunction<GetCurrentPlatform>},
-        {"EnumValue", rawFunction<EnumValue>},
-        {"GetGameObjectSize", rawFunction<GetGameObjectSize>},
-        {"AddLuaComponent", rawFunction<AddLuaComponent>},
-        {"GetLuaComponentInChildren", rawFunction<GetLuaComponentInChildren>},
-        {"GetLuaComponentsInChildren", rawFunction<GetLuaComponentsInChildren>},
-        {"GetLuaComponent", rawFunction<GetLuaComponent>},
-        {"GetLuaComponents", rawFunction<GetLuaComponents>},
-        {"GetCsComponent", rawFunction<GetCsComponent>},
-        {"GetTimeOfDay", rawFunction<GetTimeOfDay>},
-        {"NewGUID", rawFunction<NewGUID>},
+    constexpr CsFunction functions[] = {
+        csFunction<IsNull>("IsNull", 1),
+        csFunction<ArrayToTable>("ArrayToTable", 1),
+        csFunction<GetLuaComponentArgs>("GetLuaComponentArgs", 1),
+        csFunction<PackTable>("PackTable", anyCount),
+        csFunction<Raycast>("Raycast", 3),
+        csFunction<Raycast2>("Raycast2", 4),
+        csFunction<GetAppPath>("GetAppPath", 0),
+        csFunction<GetCachePath>("GetCachePath", 0),
+        csFunction<GetCurrentPlatform>("GetCurrentPlatform", 0),
+        csFunction<EnumValue>("EnumValue", 1),
+        csFunction<GetGameObjectSize>("GetGameObjectSize", 1),
+        csFunction<AddLuaComponent>("AddLuaComponent", 2),
+        csFunction<GetLuaComponentInChildren>("GetLuaComponentInChildren", 2),
+        csFunction<GetLuaComponentsInChildren>("GetLuaComponentsInChildren", 2),
+        csFunction<GetLuaComponent>("GetLuaComponent", 2),
+        csFunction<GetLuaComponents>("GetLuaComponents", 2),
+        csFunction<GetCsComponent>("GetCsComponent", 2),
+        csFunction<GetTimeOfDay>("GetTimeOfDay", 0),
+        csFunction<NewGUID>("NewGUID", 0),
     };
     lua_pushliteral(lua, "cs");
     lua_createtable(lua, 0, std::size(functions));
-    for (const auto& [name, function] : functions) {
-        lua_pushcfunction(lua, function);
+    for (const auto& [name, function, arity] : functions) {
+        lua_pushstring(lua, name);
+        lua_pushinteger(lua, arity);
+        lua_pushcclosure(lua, function, 2);
         lua_setfield(lua, -2, name);
     }
     lua_rawset(lua, LUA_GLOBALSINDEX);
@@ -76,7 +97,6 @@ void SysCall::registerFunc(lua_State* lua) {
 
 /// Despite its name, this is true for a living object: the scripts rely on that.
 int SysCall::IsNull(lua_State* lua) {
-    expectArguments(lua, 1, "IsNull");
     const ObjectBox* box = boxAt(lua, 1);
     if (!lua_isnil(lua, 1) && !(box && box->type->derivesFrom(classOf<Object>))) {
         throw CastError(displayTextAt(lua, 1) + " is not QuarlEngine.Object type");
@@ -85,7 +105,6 @@ int SysCall::IsNull(lua_State* lua) {
 }
 
 int SysCall::ArrayToTable(lua_State* lua) {
-    lua_settop(lua, 1);
     if (!canUnpack(lua, 1)) {
         const std::string cause = "it is not an array of a type that can be unpacked";
         Log::error(displayTextAt(lua, 1) + "\n" + cause);
@@ -114,26 +133,22 @@ int SysCall::PackTable(lua_State* lua) {
 }
 
 int SysCall::Raycast(lua_State* lua) {
-    expectArguments(lua, 3, "Raycast");
     const int layerMask = Layers::maskOf(Layers::indexOf(textAt(lua, 1)));
     const Camera& camera = Parameter<Camera&>::get(lua, 2);
     return pushCast(lua, camera, Input::getTouch(0).position, Convert<float>::get(lua, 3), layerMask);
 }
 
 int SysCall::Raycast2(lua_State* lua) {
-    expectArguments(lua, 4, "Raycast2");
     const int layerMask = Convert<int>::get(lua, 1);
     const Camera& camera = Parameter<Camera&>::get(lua, 2);
     return pushCast(lua, camera, Convert<Vector2>::get(lua, 3), Convert<float>::get(lua, 4), layerMask);
 }
 
 int SysCall::GetAppPath(lua_State* lua) {
-    expectArguments(lua, 0, "GetAppPath");
     return pushResult(lua, GameConfig::dataPath());
 }
 
 int SysCall::GetCachePath(lua_State* lua) {
-    expectArguments(lua, 0, "GetCachePath");
     return pushResult(lua, GameConfig::cachePath());
 }
 
@@ -154,13 +169,11 @@ int SysCall::GetGameObjectSize(lua_State* lua) {
 }
 
 int SysCall::GetTimeOfDay(lua_State* lua) {
-    expectArguments(lua, 0, "GetTimeOfDay");
     const TimeSpan sinceMidnight(CalendarTime::localAt(Time::unixMicroseconds())->microseconds % TimeSpan::perDay);
     return pushResult(lua, sinceMidnight.displayText());
 }
 
 int SysCall::NewGUID(lua_State* lua) {
-    expectArguments(lua, 0, "NewGUID");
     return pushResult(lua, newGuid());
 }
 

@@ -11,10 +11,7 @@ using Script = Handle<CSLuaComponent>;
 
 /// The arguments of a lookup. Binding a component runs a script, which may destroy any of those still to be tested.
 struct Lookup {
-    explicit Lookup(lua_State* lua) : object(Parameter<SceneObject&>::get(lua, 1)) {
-        lua_settop(lua, 2);
-        prefix = textAt(lua, 2);
-    }
+    explicit Lookup(lua_State* lua) : object(Parameter<SceneObject&>::get(lua, 1)), prefix(textAt(lua, 2)) {}
 
     bool matches(const Script& script) const {
         return script && script->luaFullTypeName && script->luaFullTypeName->starts_with(prefix);

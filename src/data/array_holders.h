@@ -20,6 +20,7 @@ public:
     int length() const { return data.size(); }
     T get(std::int64_t index) const { return data[index]; }
     void set(std::int64_t index, T value) { data[index] = std::move(value); }
+    std::size_t payloadBytes() const override { return data ? data.sharedObject()->payloadBytes() : 0; }
 
     Array<T> data;
 };

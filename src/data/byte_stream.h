@@ -57,6 +57,8 @@ public:
     /// A reversed copy.
     Bytes sortArray(const Bytes& bytes) const;
 
+    std::size_t payloadBytes() const override { return buf ? buf.sharedObject()->payloadBytes() : 0; }
+
     /// Views for native code, valid until the next append: all that was written, and the next `count` readable bytes,
     /// which are consumed.
     std::span<std::uint8_t> written() const;

@@ -70,6 +70,7 @@ public:
     void setHandled(bool value = true) { handled = value; }
     bool isHandled() const { return handled; }
     ByteStream& getData() const { return required(data, "the message's body"); }
+    std::size_t payloadBytes() const override { return data ? data->payloadBytes() : 0; }
 
     /// Rewinds a received body. In any other, the stream's spare room becomes readable too.
     void reset() { getData().reset(); }

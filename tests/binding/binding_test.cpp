@@ -194,6 +194,39 @@ TEST_F(Binding, FindsListenersByIdentityAndGuardsEventFields) {
     )");
 }
 
+TEST_F(Binding, CoroutinesNestedWithoutEndEndInAnErrorAndTheMachineGoesOn) {
+    script.run(R"(
+        local function byResume() assert(coroutine.resume(coroutine.create(byResume))) end
+        local function byWrap() return coroutine.wrap(byWrap)() end
+        for _, dive in ipairs({ byResume, byWrap }) do
+            local ok, message = pcall(dive)
+            expect(ok, false)
+            assert(message:find("stack overflow in coroutines that resume one another", 1, true), message)
+        end
+
+        -- As deep as coroutines may go, and then through the client as deep as that may go.
+        local counter = Tools.Counter.New()
+        counter.rule = function(n) return counter:apply(n) end
+        local function deepest(depth)
+            if depth > 1 then return coroutine.wrap(deepest)(depth - 1) end
+            return pcall(counter.apply, counter, 1)
+        end
+        local ok, message = deepest(200)
+        expect(ok, false)
+        assert(message:find("stack overflow in calls between scripts and the client", 1, true), message)
+        counter.rule = nil
+
+        -- What games do still works, right after those errors.
+        local function nest(depth) return depth == 0 and "bottom" or coroutine.wrap(nest)(depth - 1) end
+        expect(nest(150), "bottom")
+        local numbers = coroutine.wrap(function() for i = 1, 3 do coroutine.yield(i) end end)
+        expect(numbers() + numbers() + numbers(), 6)
+        local co = coroutine.create(function(a, b) return a, coroutine.yield(b) end)
+        expect(select(3, coroutine.resume(co, 1, 2)), nil)
+        expect(select("#", coroutine.resume(co, "x")), 3)
+    )");
+}
+
 TEST_F(Binding, EnumeratorsAreComparableAndChecked) {
     script.run(R"(
         local probe = SceneObject.New("a"):AddComponent(Probe)

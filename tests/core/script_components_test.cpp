@@ -173,8 +173,20 @@ TEST_F(ScriptComponents, TheCsTableAnswersSmallQuestions) {
         expect(cs.IsNull(object), true)
         expect(cs.IsNull(nil), false)
         fails("is not QuarlEngine.Object type", cs.IsNull, bytes)
-        fails("invalid arguments", cs.GetAppPath, 1)
+        -- Every function of a fixed arity refuses one argument more and, where it has any, one fewer.
+        local arities = {
+            IsNull = 1, ArrayToTable = 1, GetLuaComponentArgs = 1, Raycast = 3, Raycast2 = 4, GetAppPath = 0,
+            GetCachePath = 0, GetCurrentPlatform = 0, EnumValue = 1, GetGameObjectSize = 1, AddLuaComponent = 2,
+            GetLuaComponentInChildren = 2, GetLuaComponentsInChildren = 2, GetLuaComponent = 2, GetLuaComponents = 2,
+            GetCsComponent = 2, GetTimeOfDay = 0, NewGUID = 0,
+        }
+        for name, arity in pairs(arities) do
+            local refusal = "invalid arguments to method: cs." .. name .. " takes " .. arity
+            fails(refusal, cs[name], unpack({}, 1, arity + 1))
+            if arity > 0 then fails(refusal, cs[name], unpack({}, 1, arity - 1)) end
+        end
         expect(table.concat(cs.PackTable("a", 1, "b")), "ab")
+        expect(#cs.PackTable(), 0)
         expect(table.concat({ cs.ArrayToTable(components[1].dic.Keys) }), "okgone")
         expect(select(3, cs.ArrayToTable(object:GetComponentsInChildren(QuarlEngine.Transform, true))).name, "B")
         fails("unpacked", cs.ArrayToTable, bytes)

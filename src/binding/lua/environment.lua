@@ -40,6 +40,46 @@ function loadfile(name)
     return nil, result
 end
 
+-- Each coroutine that runs inside another one takes a native frame that the machine does not count, so coroutines
+-- that resume one another without end would overflow the native stack. Past this depth, resuming is an error. A
+-- coroutine's depth is that of whoever resumed it last, so an error on the way leaves nothing to undo.
+local deepestCoroutine = 200
+local create, resume, running = coroutine.create, coroutine.resume, coroutine.running
+local depths = setmetatable({}, { __mode = "k" })
+
+local function enter(co)
+    local depth = (depths[running()] or 0) + 1
+    if depth > deepestCoroutine then
+        error("stack overflow in coroutines that resume one another", 3)
+    end
+    if type(co) == "thread" then
+        depths[co] = depth
+    end
+end
+
+function coroutine.resume(co, ...)
+    enter(co)
+    return resume(co, ...)
+end
+
+local function passOn(resumed, ...)
+    if not resumed then
+        error((...), 2)
+    end
+    return ...
+end
+
+function coroutine.wrap(body)
+    if type(body) ~= "function" then
+        error("bad argument #1 to 'wrap' (function expected, got " .. type(body) .. ")", 2)
+    end
+    local co = create(body)
+    return function(...)
+        enter(co)
+        return passOn(resume(co, ...))
+    end
+end
+
 function print(...)
     local texts = {}
     for i = 1, select("#", ...) do
