@@ -81,6 +81,7 @@ struct Parameter<const TypeInfo&> : Parameter<const TypeInfo*> {
 
 template <>
 struct Convert<VariableArguments> {
+    static constexpr Nil nil = Nil::Included;
     static constexpr auto fit = Convert<Any>::fit;
     static constexpr auto get = anyValuesFrom;
 };

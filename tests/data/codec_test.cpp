@@ -106,8 +106,10 @@ TEST(ByteStream, ACountedWriterRefusesWhatItsCountCannotHold) {
         fails("len=32768", s.writeInts, s, many.data)
         fails("len=32768", segment.writeInts, segment, many)
         fails("len=32768", segment.writeFloats, segment, FloatArray.New(32768).data)
-        fails("absent", segment.writeStrings, segment, StringArray.New(1).data)
-        fails("absent", segment.writeShorts, segment, nil)
+        fails("string[] expected, got an array with nil in it", segment.writeStrings, segment, StringArray.New(1).data)
+        for _, write in ipairs({ "writeString", "writeStrings", "writeShorts", "writeFloats", "setDataFromBytes" }) do
+            fails("expected, got nil", segment[write], segment, nil)
+        end
         fails("out of range", segment.writeBytes, segment, "abc", 1, 3)
         expect(s:size() + segment.data:size(), 0)
         s:writeString(("x"):rep(65535))
