@@ -144,6 +144,30 @@ std::string objectLiteral(const AnyObject& object) {
     return std::string(typeNameOf(object));
 }
 
+std::string quotedForLua(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            case '"':
+            case '\\':
+                quoted += concat("\\", std::string(1, c));
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
 /// Lua has no literal of an infinity or of NaN.
 std::optional<std::string> unwrittenNumber(const Any& value) {
     const std::optional<double> number = value.number();
@@ -169,7 +193,7 @@ std::string literalOf(const Any& value, std::string_view typeName) {
         return concat(*wide, "LL");
     }
     if (const std::string* text = value.getIf<std::string>()) {
-        return concat("\"", *text, "\"");
+        return quotedForLua(*text);
     }
     if (const AnyObject* object = value.object()) {
         return objectLiteral(*object);

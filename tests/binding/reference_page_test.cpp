@@ -278,11 +278,13 @@ TEST(ReferencePage, WritesDefaultsAndConstantsAsAScriptWouldWriteThem) {
         .function<[](Winch&, double) {}>("Sink")
         .defaults(-std::numeric_limits<double>::infinity())
         .constant("Wide", std::int64_t{2000})
-        .constant("Ratio", 0.028f);
+        .constant("Ratio", 0.028f)
+        .constant("Line", "\n\"");
     const std::string winch = classSection(classOf<Winch>);
     for (const char* row :
          {"| `Reach` | method | `([number = math.huge])` |  |", "| `Sink` | method | `([number = -math.huge])` |  |",
-          "| `Wide` | constant | `= 2000LL` |  |", "| `Ratio` | constant | `= 0.028` |  |"}) {
+          "| `Wide` | constant | `= 2000LL` |  |", "| `Ratio` | constant | `= 0.028` |  |",
+          R"(| `Line` | constant | `= "\n\""` |  |)"}) {
         EXPECT_THAT(winch, testing::HasSubstr(row));
     }
 }
