@@ -13,7 +13,8 @@
 #include "binding/stack.h"
 #include "engine/scene/routine.h"
 
-// `Convert<T>` carries a `T` over the Lua stack: `fit` rates a value, `get` reads it, `push` writes one.
+// `Convert<T>` carries a `T` over the Lua stack: `fit` rates a value, `get` reads it, `push` writes one, and `nil` says
+// what it makes of nil.
 // Containers and callbacks are in convert_shared.h. Include registry.h to get all of them.
 
 namespace hollin {
