@@ -11,6 +11,19 @@
 
 namespace hollin {
 
+template <class T>
+inline constexpr bool isSharedType = false;
+template <class T>
+inline constexpr bool isSharedType<Array<T>> = true;
+template <class T>
+inline constexpr bool isSharedType<List<T>> = true;
+template <class Key, class Value>
+inline constexpr bool isSharedType<Map<Key, Value>> = true;
+
+/// An array, a list or a map, which native code and scripts share.
+template <class T>
+concept IsShared = isSharedType<T>;
+
 /// The description of one such instantiation, made when it is first needed. Defined in shared_classes.h.
 template <class Shared>
 const ClassDescription& sharedClassOf();

@@ -82,7 +82,9 @@ void describeSegment(Registry& registry) {
     ClassBuilder<UASegment> type = registry.object<UASegment>("UASegment");
     type.constructor<std::int16_t>()
         .constructor<std::int16_t, bool>()
-        .constructor<std::int16_t, Bytes>()
+        .function<[](std::int16_t code, Required<Bytes> body) {
+            return std::make_shared<UASegment>(code, std::move(body.value));
+        }>("New")
         .staticProperty<&nextSegmentId, &setNextSegmentId>("cur_sid")
         .property<&UASegment::id>("id")
         .property<&UASegment::data>("data")

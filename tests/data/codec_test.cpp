@@ -117,6 +117,24 @@ TEST(ByteStream, ACountedWriterRefusesWhatItsCountCannotHold) {
     )");
 }
 
+TEST(ByteStream, TakesANilArrayOnlyWhereItsWritersMakeAnEmptyOne) {
+    Script().run(R"(
+        local s, segment = ByteStream.New(), UASegment.New(1)
+        for _, write in ipairs({ "writeShorts", "writeInts", "writeLongs", "writeStrings" }) do
+            s[write](s, nil)
+        end
+        segment:writeLongs(nil)
+        expect(s:size() + segment.data:size(), 4 * 2 + 2)
+        for _, use in ipairs({ "setBytes", "writeBytes", "read2", "sortArray" }) do
+            fails("byte[] expected, got nil", s[use], s, nil)
+        end
+        fails("byte[] expected, got nil", s.write2, s, nil, 0, 0)
+        fails("invalid arguments to method: ByteStream.read", s.read, s, nil)
+        fails("invalid arguments to method: ByteStream.New", ByteStream.New, nil)
+        expect(s:size(), 8)
+    )");
+}
+
 TEST(UASegment, ZipsATextOnlyBeyond4096Bytes) {
     UASegment segment(1);
     segment.writeString(std::string(4096, 'x'));

@@ -43,7 +43,7 @@ void describeTexture2D(Registry& registry) {
         .property<&Texture2D::isReadable>("isReadable")
         .function<&loadImage>("LoadImage")
         .defaults(false)
-        .function<[](Texture2D& self, const Bytes& data) { self.loadRawData(data); }>("LoadRawTextureData")
+        .function<[](Texture2D& self, Required<Bytes> data) { self.loadRawData(data.value); }>("LoadRawTextureData")
         .function<&Texture2D::rawData>("GetRawTextureData")
         .function<&Texture2D::getPixel>("GetPixel")
         .function<&Texture2D::getPixelBilinear>("GetPixelBilinear")
