@@ -227,7 +227,7 @@ private:
         /// Its type is that of its listeners.
         [[gnu::cold]] static Signature signature() {
             using Listener = typename std::remove_cvref_t<decltype(eventOf(nullptr))>::Listener;
-            return {.results = {scriptTypeName<Listener>()}};
+            return {.results = {ScriptType<Listener>::name()}};
         }
     };
 

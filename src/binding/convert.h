@@ -13,7 +13,8 @@
 #include "binding/stack.h"
 #include "engine/scene/routine.h"
 
-// `Convert<T>` carries a `T` over the Lua stack: `fit` rates a value, `get` reads it, `push` writes one.
+// `Convert<T>` carries a `T` over the Lua stack: `fit` rates a value, `get` reads it, `push` writes one, and `nil` says
+// what it makes of nil.
 // Containers and callbacks are in convert_shared.h. Include registry.h to get all of them.
 
 namespace hollin {
@@ -21,10 +22,19 @@ namespace hollin {
 template <class T>
 concept ObjectClass = std::is_base_of_v<AnyObject, T>;
 
+/// What a conversion makes of nil. Each conversion says it as its `nil`, and the reference page marks the type by it.
+enum class Nil {
+    Refused,   ///< nil is an error, and scripts never get nil
+    Replaced,  ///< nil reads as a value of the type, such as ""; scripts never get nil
+    Absent,    ///< nil reads as absent, and an absent value reaches scripts as nil
+    Included,  ///< nil is one of the values, as any value is
+};
+
 /// Any class that has no conversion of its own is a record, and travels as a plain table.
 template <class T>
 struct Convert {
     static_assert(std::is_class_v<T> && !ObjectClass<T>, "pass an object by reference, Handle or shared_ptr");
+    static constexpr Nil nil = Nil::Refused;
 
     static Fit fit(lua_State* lua, int index) { return fitOfRecord(lua, index, classOf<T>); }
     static void push(lua_State* lua, const T& value) { pushRecord(lua, classOf<T>, const_cast<T*>(&value)); }
@@ -33,6 +43,33 @@ struct Convert {
         T record{};
         readRecord(lua, index, classOf<T>, &record);
         return record;
+    }
+};
+
+/// The type's name for scripts, marked by what its conversion makes of nil; script_types.h defines it.
+template <class T>
+std::string scriptTypeName();
+
+/// A parameter that refuses nil, though its type could hold an absent or empty value: for an operation that has no
+/// meaning for one.
+template <class T>
+struct Required {
+    T value;
+};
+
+template <class T>
+struct Convert<Required<T>> {
+    static constexpr Nil nil = Nil::Refused;
+
+    static Fit fit(lua_State* lua, int index) {
+        return lua_isnil(lua, index) ? Fit::None : Convert<T>::fit(lua, index);
+    }
+
+    static Required<T> get(lua_State* lua, int index) {
+        if (lua_isnil(lua, index)) {
+            throwMismatch(lua, index, scriptTypeName<Required<T>>());
+        }
+        return {Convert<T>::get(lua, index)};
     }
 };
 
@@ -47,6 +84,7 @@ void pushValue(lua_State* lua, const T& value) {
 
 template <>
 struct Convert<bool> {
+    static constexpr Nil nil = Nil::Refused;
     static constexpr auto fit = fitOfBool;
     static constexpr auto get = boolAt;
     static void push(lua_State* lua, bool value) { lua_pushboolean(lua, value); }
@@ -55,6 +93,7 @@ struct Convert<bool> {
 /// Narrow integers take the low bits, so that scripts can write masks such as 0xFFFFFFFF.
 template <std::integral T>
 struct Convert<T> {
+    static constexpr Nil nil = Nil::Refused;
     static constexpr auto fit = fitOfInteger;
     static T get(lua_State* lua, int index) { return static_cast<T>(integerAt(lua, index)); }
     static void push(lua_State* lua, T value) { lua_pushnumber(lua, static_cast<double>(value)); }
@@ -62,6 +101,7 @@ struct Convert<T> {
 
 template <>
 struct Convert<std::int64_t> {
+    static constexpr Nil nil = Nil::Refused;
     static constexpr auto fit = fitOfInt64;
     static constexpr auto get = integerAt;
     static constexpr auto push = pushInt64;
@@ -69,6 +109,7 @@ struct Convert<std::int64_t> {
 
 template <std::floating_point T>
 struct Convert<T> {
+    static constexpr Nil nil = Nil::Refused;
     static constexpr auto fit = fitOfNumber;
     static T get(lua_State* lua, int index) { return static_cast<T>(numberAt(lua, index)); }
     static void push(lua_State* lua, T value) { lua_pushnumber(lua, value); }
@@ -77,13 +118,16 @@ struct Convert<T> {
 template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> {
+    static constexpr Nil nil = Nil::Refused;
     static Fit fit(lua_State* lua, int index) { return fitOfEnumerator(lua, index, classOf<T>); }
     static T get(lua_State* lua, int index) { return static_cast<T>(enumeratorAt(lua, index, classOf<T>)); }
     static void push(lua_State* lua, T value) { pushEnumerator(lua, static_cast<int>(value), classOf<T>); }
 };
 
+/// Nil is the empty text.
 template <>
 struct Convert<std::string_view> {
+    static constexpr Nil nil = Nil::Replaced;
     static constexpr auto fit = fitOfText;
     static constexpr auto get = textAt;
     static constexpr auto push = pushText;
@@ -96,6 +140,8 @@ struct Convert<std::string> : Convert<std::string_view> {
 
 template <class T>
 struct Convert<std::optional<T>> {
+    static constexpr Nil nil = Nil::Absent;
+
     static Fit fit(lua_State* lua, int index) {
         return lua_isnil(lua, index) ? Fit::Convertible : Convert<T>::fit(lua, index);
     }
@@ -111,6 +157,7 @@ struct Convert<std::optional<T>> {
 
 template <>
 struct Convert<Any> {
+    static constexpr Nil nil = Nil::Included;
     static Fit fit(lua_State*, int) { return Fit::Convertible; }
     static constexpr auto get = anyAt;
     static constexpr auto push = pushAny;
@@ -119,6 +166,7 @@ struct Convert<Any> {
 template <class T, Slot kind>
 struct ConvertFloats {
     using Components = std::array<float, sizeof(T) / sizeof(float)>;
+    static constexpr Nil nil = Nil::Refused;
 
     static Fit fit(lua_State* lua, int index) { return fitOfFloats(lua, index, kind); }
     static void push(lua_State* lua, const T& value) { pushFloats(lua, kind, std::bit_cast<Components>(value)); }
@@ -152,6 +200,8 @@ bool isInstanceOf([[maybe_unused]] const AnyObject& object) {
 
 template <class T, Absence absence>
 struct ConvertObject {
+    static constexpr Nil nil = absence == Absence::Allowed ? Nil::Absent : Nil::Refused;
+
     static Fit fit(lua_State* lua, int index) {
         return fitOfObject(lua, index, {classOf<T>, isInstanceOf<T>}, absence);
     }
@@ -188,6 +238,8 @@ struct Convert<std::shared_ptr<T>> : Convert<T*> {
 /// A class table, or the name of a class.
 template <>
 struct Convert<const TypeInfo*> {
+    static constexpr Nil nil = Nil::Absent;
+
     static Fit fit(lua_State* lua, int index) {
         if (lua_isnil(lua, index)) {
             return Fit::Convertible;
@@ -210,6 +262,8 @@ struct Convert<const TypeInfo*> {
 
 template <class T, int luaType>
 struct ConvertScriptValue {
+    static constexpr Nil nil = Nil::Absent;
+
     static bool accepts(lua_State* lua, int index) {
         return luaType == LUA_TFUNCTION ? isCallableAt(lua, index) : lua_type(lua, index) == luaType;
     }
@@ -240,8 +294,11 @@ struct Convert<Routine> : ConvertObject<Boxed<Routine>, Absence::Refused> {
     static void push(lua_State* lua, Routine routine) { pushAny(lua, Any::boxed(std::move(routine))); }
 };
 
+/// Nil is a routine that has ended; scripts get a handle even of one that never started.
 template <>
 struct Convert<RoutineHandle> : ConvertObject<Boxed<RoutineHandle>, Absence::Allowed> {
+    static constexpr Nil nil = Nil::Replaced;
+
     static void push(lua_State* lua, const RoutineHandle& routine) { pushAny(lua, Any::boxed(routine)); }
 
     static RoutineHandle get(lua_State* lua, int index) {

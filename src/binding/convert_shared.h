@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/event.h"
 #include "base/ordered_map.h"
@@ -8,6 +10,19 @@
 // The conversions of what native code and scripts share: arrays, lists, maps, callbacks and listener lists.
 
 namespace hollin {
+
+template <class T>
+inline constexpr bool isSharedType = false;
+template <class T>
+inline constexpr bool isSharedType<Array<T>> = true;
+template <class T>
+inline constexpr bool isSharedType<List<T>> = true;
+template <class Key, class Value>
+inline constexpr bool isSharedType<Map<Key, Value>> = true;
+
+/// An array, a list or a map, which native code and scripts share.
+template <class T>
+concept IsShared = isSharedType<T>;
 
 /// The description of one such instantiation, made when it is first needed. Defined in shared_classes.h.
 template <class Shared>
@@ -23,6 +38,7 @@ Storage* storageAt(lua_State* lua, int index) {
 /// A vector is copied both ways. It takes a Lua sequence, an array or a list, and nil as empty; scripts get a new list.
 template <class T>
 struct Convert<std::vector<T>> {
+    static constexpr Nil nil = Nil::Replaced;
     static constexpr bool holdsBytes = std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int8_t>;
 
     static const std::vector<T>* nativeItemsAt(lua_State* lua, int index) {
@@ -82,6 +98,7 @@ private:
 template <class S>
 struct ConvertSequence : Convert<std::vector<typename S::Element>> {
     using Copying = Convert<std::vector<typename S::Element>>;
+    static constexpr Nil nil = Nil::Absent;
 
     static S get(lua_State* lua, int index) {
         if (auto* storage = storageAt<typename S::Storage>(lua, index)) {
@@ -100,9 +117,33 @@ struct Convert<Array<T>> : ConvertSequence<Array<T>> {};
 template <class T>
 struct Convert<List<T>> : ConvertSequence<List<T>> {};
 
+/// An array of optional values whose values must all be there, as well as the array.
+template <class T>
+struct Convert<Required<Array<std::optional<T>>>> {
+    using Items = Array<std::optional<T>>;
+    static constexpr Nil nil = Nil::Refused;
+
+    static Fit fit(lua_State* lua, int index) {
+        return lua_isnil(lua, index) ? Fit::None : Convert<Items>::fit(lua, index);
+    }
+
+    static Required<Items> get(lua_State* lua, int index) {
+        const std::string expected = scriptTypeName<Required<Items>>();
+        if (lua_isnil(lua, index)) {
+            throwMismatch(lua, index, expected);
+        }
+        Items items = Convert<Items>::get(lua, index);
+        if (std::ranges::any_of(items, [](const std::optional<T>& item) { return !item; })) {
+            throw MismatchError(expected + " expected, got an array with nil in it");
+        }
+        return {std::move(items)};
+    }
+};
+
 template <class Key, class Value>
 struct Convert<Map<Key, Value>> {
     using Storage = MapStorage<Key, Value>;
+    static constexpr Nil nil = Nil::Absent;
 
     static Fit fit(lua_State* lua, int index) {
         if (storageAt<Storage>(lua, index)) {
@@ -142,6 +183,7 @@ private:
 template <class Result, class... Arguments>
 struct Convert<Callback<Result(Arguments...)>> {
     using Native = Callback<Result(Arguments...)>;
+    static constexpr Nil nil = Nil::Absent;
 
     /// Calls a script function, or through Lua a native callback of another signature.
     struct ScriptTarget final : Native::Target {
@@ -190,6 +232,8 @@ struct Convert<Callback<Result(Arguments...)>> {
 
 template <class... Arguments>
 struct Convert<Event<Arguments...>> {
+    static constexpr Nil nil = Nil::Refused;
+
     static void push(lua_State* lua, const Event<Arguments...>& event) {
         pushObject(lua, &event.listeners(), &sharedClassOf<Event<Arguments...>>());
     }

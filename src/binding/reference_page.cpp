@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 #include "base/format.h"
@@ -143,7 +144,44 @@ std::string objectLiteral(const AnyObject& object) {
     return std::string(typeNameOf(object));
 }
 
+std::string quotedForLua(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            case '"':
+            case '\\':
+                quoted += concat("\\", std::string(1, c));
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+/// Lua has no literal of an infinity or of NaN.
+std::optional<std::string> unwrittenNumber(const Any& value) {
+    const std::optional<double> number = value.number();
+    if (number && std::isnan(*number)) {
+        return "0/0";
+    }
+    if (number && std::isinf(*number)) {
+        return *number < 0 ? "-math.huge" : "math.huge";
+    }
+    return std::nullopt;
+}
+
 /// A value as a script would write it. An enumerator is kept as its number, and named here by its parameter's type.
+/// A 64-bit integer is LuaJIT's own kind of number, which a table does not take as the same key as a Lua number.
 std::string literalOf(const Any& value, std::string_view typeName) {
     if (value.isAbsent()) {
         return "nil";
@@ -151,8 +189,11 @@ std::string literalOf(const Any& value, std::string_view typeName) {
     if (const bool* truth = value.getIf<bool>()) {
         return *truth ? "true" : "false";
     }
+    if (const std::int64_t* wide = value.getIf<std::int64_t>()) {
+        return concat(*wide, "LL");
+    }
     if (const std::string* text = value.getIf<std::string>()) {
-        return concat("\"", *text, "\"");
+        return quotedForLua(*text);
     }
     if (const AnyObject* object = value.object()) {
         return objectLiteral(*object);
@@ -166,7 +207,7 @@ std::string literalOf(const Any& value, std::string_view typeName) {
             }
         }
     }
-    return value.text();
+    return unwrittenNumber(value).value_or(value.text());
 }
 
 std::string resultsOf(const Signature& signature) {
@@ -279,8 +320,9 @@ std::string whatItIs(const ClassDescription& type) {
         return "Enumeration. Each value is an object, compared with `==`; a parameter also takes its number.";
     }
     if (type.isValueType) {
-        return "Value type: a plain table. Its other members and its arithmetic: see " +
-               scriptingPage("the value types' own members") + ".";
+        return concat("Value type: a plain table, also reachable as ", code(concat("QuarlEngine.", type.name)),
+                      ". Its other members and its arithmetic: see ", scriptingPage("the value types' own members"),
+                      ".");
     }
     if (type.pushAsValue) {
         return "Record: a plain table to scripts, and a JSON object in templates.";
@@ -349,13 +391,26 @@ How to read the types:
   templates set as well. An **event** serves only in `e = e + fn` and `e = e - fn`; its type is that of its
   listeners.
 - A class has the members of its bases too, except `New`; they are listed with the base.
-- `T?` may be nil. `[T = v]` may be left out, and is then `v`. `...` stands for any further arguments.
-- `out T` takes a placeholder, and the value comes back as a further result, after the function's own.
-- `T[]` is an array, indexed from 0, with `.Length`; as a parameter it also takes a Lua sequence, and `byte[]` also
-  a Lua string. `List<T>` and
-  `Map<K, V>` are shared with native code. `function(A): R` takes a Lua function or a native callback.
-  `Listeners(A)` is a listener list whose listeners take `A`.
-- `class` is a class table or a class name. `integer` and `number` are Lua numbers; `int64` is a 64-bit integer.
+- `T?` may be nil, both ways: a parameter takes nil as an absent value, and a result or property may be nil. A type
+  without `?` gives no nil, and as a parameter refuses nil with an error, except these: a `string` parameter takes
+  nil as "", a `copy of List<T>` parameter takes nil as an empty list, a `RunningRoutine` parameter takes nil as a
+  routine that has ended, and `any` and `...` include nil. `A or B` takes either; `(A or B)?` also nil.
+- `[T = v]` may be left out, and is then `v`, written as a script would write it. `...` stands for any further
+  arguments.
+- `out T` takes a placeholder, and the value comes back as a further result, after the function's own. A
+  `placeholder` parameter takes any value, nil too, and never reads it: a result comes back in its place, as for
+  `out`.
+- `T[]` is a native array, indexed from 0, with `.Length`; `List<T>` is a native list, with `.Count` as well, and
+  `Map<K, V>` a native map. All three are shared with native code: a change that either side makes, the other sees.
+  As a parameter each also takes a Lua sequence (a table for a map), which is then copied, and `byte[]` also a Lua
+  string.
+- `copy of List<T>` is a list made anew for the script at each read: changing it changes nothing native, so a
+  property of this type is changed by giving it a whole new value. As a parameter it takes a Lua sequence, an array
+  or a list, read as a copy, and `copy of List<byte>` also a Lua string.
+- `function(A): R` takes a Lua function or a native callback. `Listeners(A)` is a listener list whose listeners
+  take `A`.
+- `class` is a class table or a class name. `integer` and `number` are Lua numbers. `int64` is LuaJIT's 64-bit
+  integer, written `2000LL`; a parameter also takes a whole Lua number, but as a table key `2000LL` is not `2000`.
 
 The value types' own functions, computed fields and constants, the `cs` table and the dispatch globals are no class
 descriptions, and so not here: [scripting.md](scripting.md) lists them.
@@ -374,6 +429,16 @@ std::string contentsLine(const std::string& heading, const std::vector<const Cla
 }
 
 }  // namespace
+
+std::string markedAbsent(std::string name) {
+    int depth = 0;
+    bool severalWords = false;
+    for (const char c : name) {
+        depth += c == '(' || c == '<' ? 1 : c == ')' || c == '>' ? -1 : 0;
+        severalWords = severalWords || (c == ' ' && depth == 0);
+    }
+    return severalWords ? concat("(", name, ")?") : name + "?";
+}
 
 std::string classSection(const ClassDescription& type) {
     std::string section = concat("### ", code(type.name), "\n\n", whatItIs(type), "\n\n");

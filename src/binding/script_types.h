@@ -2,9 +2,10 @@
 
 #include "binding/convert_shared.h"
 
-// `ScriptType<T>::name()` names the type of a value as scripts see it, for the reference of the script interface.
-// It runs only when that page is made, after every description, so the names of described classes are known. What
-// only the page calls is marked cold, so that it lies apart from the thunks that calls run through.
+// `ScriptType<T>::name()` names the type of a value as scripts see it, for the reference of the script interface;
+// `scriptTypeName<T>()` adds what the conversion makes of nil. It runs only when that page is made, after every
+// description, so the names of described classes are known. What only the page calls is marked cold, so that it lies
+// apart from the thunks that calls run through.
 
 namespace hollin {
 
@@ -24,9 +25,24 @@ struct ScriptType {
     }
 };
 
+/// An object by reference must be there; every other value's conversion says.
+template <class T>
+constexpr Nil nilOf() {
+    if constexpr (ObjectClass<T>) {
+        return Nil::Refused;
+    } else {
+        return Convert<T>::nil;
+    }
+}
+
+/// "?" marks a type whose conversion lets nil through as absent. A name of several words is put in brackets first.
+std::string markedAbsent(std::string name);
+
 template <class T>
 [[gnu::cold]] std::string scriptTypeName() {
-    return ScriptType<std::remove_cvref_t<T>>::name();
+    using Value = std::remove_cvref_t<T>;
+    std::string name = ScriptType<Value>::name();
+    return nilOf<Value>() == Nil::Absent ? markedAbsent(std::move(name)) : name;
 }
 
 template <class... Types>
@@ -85,33 +101,24 @@ struct ScriptType<LuaTable> {
 };
 
 template <>
-struct ScriptType<const TypeInfo*> {
-    static std::string name() { return "class?"; }
-};
-
-template <>
 struct ScriptType<TypeInfo> {
     static std::string name() { return "class"; }
 };
 
 template <>
+struct ScriptType<const TypeInfo*> : ScriptType<TypeInfo> {};
+
+template <>
 struct ScriptType<Routine> : ScriptType<Boxed<Routine>> {};
 
 template <>
-struct ScriptType<RoutineHandle> {
-    static std::string name() { return scriptTypeName<Boxed<RoutineHandle>>() + "?"; }
-};
+struct ScriptType<RoutineHandle> : ScriptType<Boxed<RoutineHandle>> {};
 
-/// "?" marks a value that may be nil.
 template <class T>
-struct ScriptType<std::optional<T>> {
-    static std::string name() { return scriptTypeName<T>() + "?"; }
-};
+struct ScriptType<std::optional<T>> : ScriptType<T> {};
 
 template <ObjectClass T>
-struct ScriptType<T*> {
-    static std::string name() { return scriptTypeName<T>() + "?"; }
-};
+struct ScriptType<T*> : ScriptType<T> {};
 
 template <class T>
 struct ScriptType<Handle<T>> : ScriptType<T*> {};
@@ -119,30 +126,42 @@ struct ScriptType<Handle<T>> : ScriptType<T*> {};
 template <class T>
 struct ScriptType<std::shared_ptr<T>> : ScriptType<T*> {};
 
-/// A vector is copied into a new list for scripts, and taken from a sequence, an array or a list.
+/// Scripts know the elements of byte sequences as bytes, which also come from a Lua string.
+template <class T>
+std::string elementName() {
+    constexpr bool isByte = std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int8_t>;
+    return isByte ? "byte" : scriptTypeName<T>();
+}
+
+/// A vector is copied into a new list for scripts, and taken as a copy of a sequence, an array or a list.
 template <class T>
 struct ScriptType<std::vector<T>> {
-    static std::string name() { return scriptTypeName<T>() + "[]"; }
+    static std::string name() { return "copy of List<" + elementName<T>() + ">"; }
 };
 
-/// Bytes are also taken from a Lua string.
+/// Arrays, lists and maps are shared with native code.
 template <class T>
-requires std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int8_t>
-struct ScriptType<std::vector<T>> {
-    static std::string name() { return "byte[]"; }
+struct ScriptType<Array<T>> {
+    static std::string name() { return elementName<T>() + "[]"; }
 };
-
-template <class T>
-struct ScriptType<Array<T>> : ScriptType<std::vector<T>> {};
 
 template <class T>
 struct ScriptType<List<T>> {
-    static std::string name() { return "List<" + scriptTypeName<T>() + ">"; }
+    static std::string name() { return "List<" + elementName<T>() + ">"; }
 };
 
 template <class Key, class Value>
 struct ScriptType<Map<Key, Value>> {
     static std::string name() { return "Map<" + scriptTypeList<Key, Value>() + ">"; }
+};
+
+template <class T>
+struct ScriptType<Required<T>> : ScriptType<T> {};
+
+/// Its items are no more optional than the array.
+template <class T>
+struct ScriptType<Required<Array<std::optional<T>>>> {
+    static std::string name() { return ScriptType<T>::name() + "[]"; }
 };
 
 template <class Result, class... Arguments>

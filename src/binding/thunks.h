@@ -32,6 +32,49 @@ struct OverloadPicker {
 template <class... Parameters>
 inline constexpr OverloadPicker<Parameters...> overload;
 
+/// What `refusingNil` makes of a parameter: an array, a list or a map becomes `Required`, anything else stays.
+template <class P>
+struct NilRefusing {
+    using Type = P;
+    static Type& unwrap(Type& value) { return value; }
+};
+
+template <class P>
+requires IsShared<std::remove_cvref_t<P>>
+struct NilRefusing<P> {
+    using Type = Required<std::remove_cvref_t<P>>;
+    static auto& unwrap(Type& value) { return value.value; }
+};
+
+template <auto function, class Pointer>
+struct NilRefusingCall;
+
+template <auto function, class Result, class... Parameters>
+struct NilRefusingCall<function, Result (*)(Parameters...)> {
+    static Result call(typename NilRefusing<Parameters>::Type... values) {
+        return function(NilRefusing<Parameters>::unwrap(values)...);
+    }
+};
+
+template <auto method, class Result, class Class, class... Parameters>
+struct NilRefusingCall<method, Result (Class::*)(Parameters...)> {
+    static Result call(Class& self, typename NilRefusing<Parameters>::Type... values) {
+        return (self.*method)(NilRefusing<Parameters>::unwrap(values)...);
+    }
+};
+
+template <auto method, class Result, class Class, class... Parameters>
+struct NilRefusingCall<method, Result (Class::*)(Parameters...) const> {
+    static Result call(const Class& self, typename NilRefusing<Parameters>::Type... values) {
+        return (self.*method)(NilRefusing<Parameters>::unwrap(values)...);
+    }
+};
+
+/// Binds a function that has no meaning for a null array, list or map, so that nil for one is refused before the
+/// call, and the reference shows it so: `.function<refusingNil<&ByteStream::setBytes>>("setBytes")`.
+template <auto function>
+inline constexpr auto refusingNil = &NilRefusingCall<function, decltype(function)>::call;
+
 /// Calls a function or a lambda, or a method on its first argument.
 template <auto function, class... Arguments>
 decltype(auto) callAny(Arguments&&... arguments) {
@@ -81,6 +124,7 @@ struct Parameter<const TypeInfo&> : Parameter<const TypeInfo*> {
 
 template <>
 struct Convert<VariableArguments> {
+    static constexpr Nil nil = Nil::Included;
     static constexpr auto fit = Convert<Any>::fit;
     static constexpr auto get = anyValuesFrom;
 };

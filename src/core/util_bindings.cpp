@@ -46,7 +46,7 @@ void describeTexts(ClassBuilder<Util> type) {
         .function<&Util::ClampInt>("ClampInt")
         .function<&Util::IsNumeric>("IsNumeric")
         .function<&Util::IsNumber>("IsNumber")
-        .function<&Util::BinarySearch>("BinarySearch")
+        .function<refusingNil<&Util::BinarySearch>>("BinarySearch")
         .function<&Util::GetFormatNumString>("GetFormatNumString")
         .function<&Util::GetStarString>("GetStarString")
         .function<&Util::Uid>("Uid")

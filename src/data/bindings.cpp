@@ -39,6 +39,8 @@ std::string formatValues(std::string format, VariableArguments values) {
 
 template <>
 struct Convert<FormatValues> {
+    static constexpr Nil nil = Nil::Refused;
+
     static Fit fit(lua_State* lua, int index) {
         if (storageAt<Array<Any>::Storage>(lua, index)) {
             return Fit::Exact;

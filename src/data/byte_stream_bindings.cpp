@@ -17,15 +17,15 @@ void describeAppends(ClassBuilder<ByteStream> type) {
         .function<&ByteStream::writeString>("writeString")
         .function<&ByteStream::writeBigString>("writeBigString")
         .function<&ByteStream::writeKey>("writeKey")
-        .function<&ByteStream::writeBytes>("writeBytes")
+        .function<refusingNil<&ByteStream::writeBytes>>("writeBytes")
         .function<&ByteStream::writeShorts>("writeShorts")
         .function<&ByteStream::writeInts>("writeInts")
         .function<&ByteStream::writeLongs>("writeLongs")
         .function<&ByteStream::writeStrings>("writeStrings")
         .function<overload<int>(&ByteStream::write)>("write")
-        .function<overload<Bytes>(&ByteStream::write)>("write")
-        .function<overload<Bytes, int, int>(&ByteStream::write)>("write")
-        .function<&ByteStream::write2>("write2");
+        .function<refusingNil<overload<Bytes>(&ByteStream::write)>>("write")
+        .function<refusingNil<overload<Bytes, int, int>(&ByteStream::write)>>("write")
+        .function<refusingNil<&ByteStream::write2>>("write2");
 }
 
 void describeOverwrites(ClassBuilder<ByteStream> type) {
@@ -57,9 +57,9 @@ void describeReads(ClassBuilder<ByteStream> type) {
         .function<&ByteStream::readInts>("readInts")
         .function<&ByteStream::readLongs>("readLongs")
         .function<&ByteStream::readStrings>("readStrings")
-        .function<overload<const Bytes&>(&ByteStream::read)>("read")
-        .function<overload<const Bytes&, int, int>(&ByteStream::read)>("read")
-        .function<&ByteStream::read2>("read2")
+        .function<refusingNil<overload<const Bytes&>(&ByteStream::read)>>("read")
+        .function<refusingNil<overload<const Bytes&, int, int>(&ByteStream::read)>>("read")
+        .function<refusingNil<&ByteStream::read2>>("read2")
         .function<&ByteStream::skilBytes>("skilBytes");
 }
 
@@ -69,9 +69,9 @@ void describeByteStream(Registry& registry) {
     ClassBuilder<ByteStream> type = registry.object<ByteStream>("ByteStream");
     type.constructor<>()
         .constructor<int>()
-        .constructor<Bytes>()
+        .function<[](Required<Bytes> bytes) { return std::make_shared<ByteStream>(std::move(bytes.value)); }>("New")
         .staticProperty<&ByteStream::DEFAULT_CAPACITY>("DEFAULT_CAPACITY")
-        .function<&ByteStream::setBytes>("setBytes")
+        .function<refusingNil<&ByteStream::setBytes>>("setBytes")
         .function<&ByteStream::reset>("reset")
         .function<&ByteStream::resetReaderIndex>("resetReaderIndex")
         .function<&ByteStream::resetWriterIndex>("resetWriterIndex")
@@ -85,7 +85,7 @@ void describeByteStream(Registry& registry) {
         .function<&ByteStream::expand>("expand")
         .function<&ByteStream::toArray>("toArray")
         .function<&ByteStream::getBuf>("getBuf")
-        .function<&ByteStream::sortArray>("sortArray");
+        .function<refusingNil<&ByteStream::sortArray>>("sortArray");
     describeAppends(type);
     describeOverwrites(type);
     describeReads(type);

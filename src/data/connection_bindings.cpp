@@ -5,11 +5,37 @@
 namespace hollin {
 namespace {
 
+/// The encoder knows no absent text or array, so nil is refused before the call. `writeLongs` takes a null array as
+/// the stream does.
+void writeString(UASegment& self, Required<std::string> text) {
+    self.writeString(text.value);
+}
+
+void writeStrings(UASegment& self, Required<Texts> texts) {
+    self.writeStrings(texts.value);
+}
+
+void writeBytes(UASegment& self, Required<Bytes> bytes, int offset, int length) {
+    self.writeBytes(bytes.value, offset, length);
+}
+
+void writeShorts(UASegment& self, Required<Array<std::int16_t>> values) {
+    self.writeShorts(values.value);
+}
+
+void writeFloats(UASegment& self, Required<Array<float>> values) {
+    self.writeFloats(values.value);
+}
+
+void setDataFromBytes(UASegment& self, Required<Bytes> bytes) {
+    self.setDataFromBytes(bytes.value);
+}
+
 void describeWrites(ClassBuilder<UASegment> type) {
-    type.function<&UASegment::writeString>("writeString")
-        .function<&UASegment::writeStrings>("writeStrings")
+    type.function<&writeString>("writeString")
+        .function<&writeStrings>("writeStrings")
         .function<overload<const ByteArray&>(&UASegment::writeBytes)>("writeBytes")
-        .function<overload<const Bytes&, int, int>(&UASegment::writeBytes)>("writeBytes")
+        .function<&writeBytes>("writeBytes")
         .function<&UASegment::writeByte>("writeByte")
         .function<&UASegment::writeBoolean>("writeBoolean")
         .function<&UASegment::writeShort>("writeShort")
@@ -17,9 +43,9 @@ void describeWrites(ClassBuilder<UASegment> type) {
         .function<&UASegment::writeLong>("writeLong")
         .function<&UASegment::writeFloat>("writeFloat")
         .function<&UASegment::writeVector3>("writeVector3")
-        .function<&UASegment::writeShorts>("writeShorts")
+        .function<&writeShorts>("writeShorts")
         .function<&UASegment::writeInts>("writeInts")
-        .function<&UASegment::writeFloats>("writeFloats")
+        .function<&writeFloats>("writeFloats")
         .function<&UASegment::writeLongs>("writeLongs");
 }
 
@@ -56,7 +82,9 @@ void describeSegment(Registry& registry) {
     ClassBuilder<UASegment> type = registry.object<UASegment>("UASegment");
     type.constructor<std::int16_t>()
         .constructor<std::int16_t, bool>()
-        .constructor<std::int16_t, Bytes>()
+        .function<[](std::int16_t code, Required<Bytes> body) {
+            return std::make_shared<UASegment>(code, std::move(body.value));
+        }>("New")
         .staticProperty<&nextSegmentId, &setNextSegmentId>("cur_sid")
         .property<&UASegment::id>("id")
         .property<&UASegment::data>("data")
@@ -72,7 +100,7 @@ void describeSegment(Registry& registry) {
         .function<&UASegment::getData>("getData")
         .function<&UASegment::reset>("reset")
         .function<&UASegment::getDataIntoBytes>("getDataIntoBytes")
-        .function<&UASegment::setDataFromBytes>("setDataFromBytes")
+        .function<&setDataFromBytes>("setDataFromBytes")
         .function<&UASegment::encrypt>("encrypt")
         .function<&UASegment::dencrypt>("dencrypt")
         .function<&UASegment::sendPacket>("sendPacket");

@@ -21,8 +21,8 @@ const Array<T>& present(const Array<T>& array, std::string_view what) {
     return array;
 }
 
-void writeText(ByteStream& stream, const std::optional<std::string>& text) {
-    const std::string encoded = toValidUtf8(required(text, "the text"));
+void writeText(ByteStream& stream, std::string_view text) {
+    const std::string encoded = toValidUtf8(text);
     if (encoded.size() <= longestPlainText) {
         stream.writeString(encoded);
         return;
@@ -62,7 +62,7 @@ void maskWith(ByteView key, std::span<std::uint8_t> bytes, std::int64_t count) {
     }
 }
 
-void UASegment::writeString(const std::optional<std::string>& text) {
+void UASegment::writeString(std::string_view text) {
     writeText(getData(), text);
 }
 
@@ -77,7 +77,7 @@ void UASegment::writeStrings(const Texts& texts) {
     ByteStream encoded(0);
     encoded.writeShort(checkedShortCount(texts.size()));
     for (const std::optional<std::string>& text : texts) {
-        writeText(encoded, text);
+        writeText(encoded, required(text, "the text"));
     }
     getData().append(encoded.written());
 }

@@ -25,7 +25,7 @@ public:
 
     /// A text of more than 4,096 bytes is zipped, in a form that only the server reads. Only the server writes the
     /// UTF-16 form that `readString` also takes.
-    void writeString(const std::optional<std::string>& text);
+    void writeString(std::string_view text);
     std::string readString();
     void writeStrings(const Texts& texts);
     std::shared_ptr<StringArray> readStrings();
@@ -56,7 +56,7 @@ public:
     float readFloat() { return getData().readFloat(); }
     Vector3 readVector3() { return getData().readVector3(); }
 
-    /// Elements behind a 16-bit count. Only `writeLongs` takes a null array.
+    /// Elements behind a 16-bit count. Only `writeLongs` takes a null array, as the stream's own writers do.
     void writeShorts(const Array<std::int16_t>& values);
     void writeInts(const IntArray& values);
     void writeFloats(const Array<float>& values);

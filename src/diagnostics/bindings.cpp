@@ -12,7 +12,11 @@ namespace hollin {
 
 void describeDiagnostics(Registry& registry) {
     registry.component<CanEdit>("CanEdit").field<&CanEdit::text>("text");
-    registry.component<C_SaveScreenImage>("C_SaveScreenImage");
+    registry.component<C_SaveScreenImage>("C_SaveScreenImage")
+        .note(
+            "Added to any object, it saves the whole screen, UI too, at the end of the frame after each press of the "
+            "first pointer, as JPEG in `USER/image/ss_yyyy.MM.dd-HH.mm.ss.jpg`, `USER` being the `--user` folder: "
+            "presses within a second keep the last.");
     registry.component<LightController>("LightController")
         .field<&LightController::showLightController>("showLightController");
 

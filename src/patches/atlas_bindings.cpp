@@ -38,7 +38,7 @@ void describePatchAtlases(Registry& registry) {
         .property<&MyAtlas::offsetY>("offsetY")
         .property<&MyAtlas::frameSpeed>("frameSpeed")
         .property<&MyAtlas::scale>("scale")
-        .function<&MyAtlas::CreateAtlas>("CreateAtlas")
+        .function<refusingNil<&MyAtlas::CreateAtlas>>("CreateAtlas")
         .function<&MyAtlas::Destroy>("Destroy")
         .function<[](MyAtlas& self, const Sprite& sprite) { self.ReleaseSprite(sprite); }>("ReleaseSprite")
         .function<[](MyAtlas& self, Text path, Text name) { self.ReleaseSprite(path, name); }>("ReleaseSprite")

@@ -72,12 +72,15 @@ void describeBundlePatches(Registry& registry) {
     registry.object<PatchAtlas>("PatchAtlas")
         .constructor<>()
         .function<&PatchAtlas::GetSprite>("GetSprite")
+        .note("By the sprite's name, from the first loaded sprite-atlas patch that has it.")
         .function<&PatchAtlas::GetSprites>("GetSprites")
+        .note("Every sprite of the loaded patches; the text is not read.")
         .function<&PatchAtlas::AddAtlas>("AddAtlas")
         .function<&PatchAtlas::Clear>("Clear");
 
     registry.statics<PatchResUpdator>("PatchResUpdator")
         .staticProperty<&PatchResUpdator::updateStatus>("updateStatus")
+        .note("0 while a run goes on, 100 when it ended well, negative after a failure, with `errorMsg`.")
         .staticProperty<&PatchResUpdator::errorMsg>("errorMsg")
         .staticProperty<&PatchResUpdator::downloadUrl_1>("downloadUrl_1")
         .staticProperty<&PatchResUpdator::downloadUrl_2>("downloadUrl_2")
@@ -85,11 +88,19 @@ void describeBundlePatches(Registry& registry) {
         .staticProperty<&PatchResUpdator::downloadSize>("downloadSize")
         .staticProperty<&PatchResUpdator::patchAtlas>("patchAtlas")
         .function<&PatchResUpdator::CheckUpdate>("CheckUpdate")
+        .note(
+            "Takes a line for each wanted patch, its name first, and returns at once; the run selects those whose "
+            "listed MD5 differs from the stored one.")
         .function<&PatchResUpdator::DoDownload>("DoDownload")
+        .note("Fetches what the last check selected, and returns at once.")
         .function<&PatchResUpdator::DoDownload2>("DoDownload2")
+        .note("The same as a routine, which the script starts.")
         .function<&PatchResUpdator::loadAtlas>("loadAtlas")
+        .note("Loads the patches that the last check asked for into `PatchAtlas`, one a frame, and returns at once.")
         .function<&PatchResUpdator::complete>("complete")
+        .note("Ends a run: 100 without a message, else -1 with it.")
         .function<&PatchResUpdator::init>("init")
+        .note("Forgets the stored versions and the selection, and sets the status to 0.")
         .function<&PatchResUpdator::loadVersion>("loadVersion")
         .function<&PatchResUpdator::saveVersion>("saveVersion");
 }

@@ -28,15 +28,28 @@ void describePackage(ClassBuilder<MyPatch> type) {
         .function<&MyPatch::LoadVersion>("LoadVersion")
         .function<&MyPatch::SaveVersion>("SaveVersion")
         .function<&MyPatch::LoadFromLocal>("LoadFromLocal")
+        .note("Loads the stored interface texts, the sprite table and every stored atlas.")
         .function<&MyPatch::LoadAllJsons>("LoadAllJsons")
         .function<&MyPatch::GetJson>("GetJson")
         .function<&MyPatch::getAudioPath>("getAudioPath")
         .function<[](MyPatch& self, Name imgPath) { return self.GetSprite(imgPath); }>("GetSprite")
         .function<[](MyPatch& self, Name atlasPath, Name name) { return self.GetSprite(atlasPath, name); }>("GetSprite")
+        .note(
+            "Takes \"atlas path/sprite name\" (\"ui/shop/buy\"; an extension is dropped), or the two apart, in lower "
+            "case: unlike `MyPatchManager.GetSprite` it does not lower them. It finds only the sprites of the "
+            "package's "
+            "sprite table, which a check or `LoadFromLocal` fills, and `LoadVersion` and `LoadAtlas` do not: a package "
+            "made with `New`, or one that `LoadMyPatchFromLocal` has replaced, gives nil.")
         .function<&MyPatch::GetSpriteByName>("GetSpriteByName")
+        .note("Takes the bare sprite name in lower case; the same table as `GetSprite`.")
         .function<&MyPatch::LoadSpriteFromFile>("LoadSpriteFromFile")
+        .note("(atlas path, sprite name): loads the stored page of the sprite table that holds it.")
         .function<&MyPatch::LoadAtlas>("LoadAtlas")
+        .note("Takes the atlas path or its last part, and loads every stored page; nil when none is stored.")
         .function<[](MyPatch& self, Name atlasName) { return self.GetMyAtlas(atlasName); }>("GetMyAtlas")
+        .note(
+            "By the last part of the atlas path (\"shop\" for \"ui/shop\"), loading it when it is not loaded; or the "
+            "loaded atlas that made a sprite.")
         .function<[](MyPatch& self, const Sprite& sprite) { return self.GetMyAtlas(sprite); }>("GetMyAtlas")
         .function<&MyPatch::hasSprite>("hasSprite")
         .function<&MyPatch::ReleaseSprite>("ReleaseSprite")
@@ -81,14 +94,24 @@ void describeManager(ClassBuilder<MyPatchManager> type) {
         .staticProperty<&Manager::downloadUrl_1>("downloadUrl_1")
         .staticProperty<&Manager::downloadUrl_2>("downloadUrl_2")
         .staticProperty<&Manager::updateStatus, &Manager::setUpdateStatus>("updateStatus")
+        .note("0 while a walk runs, 100 when it ended well, else a package's failure: see scripting.md.")
         .staticProperty<&Manager::errorMsg>("errorMsg")
         .staticProperty<&Manager::sumSize>("sumSize")
         .staticProperty<&Manager::downloadSize>("downloadSize")
         .function<&Manager::Init>("Init")
+        .note("Empties every package, the resident one too when given true; the packages stay listed.")
         .function<&Manager::InitPatchVideos>("InitPatchVideos")
+        .note("Takes a line `id url[,second url] 1` for each video; the 1 fetches it in advance.")
         .function<&Manager::CheckUpdate>("CheckUpdate")
+        .note(
+            "Takes a line `name[,password[,url[,second url]]]` for each package, and returns at once: poll "
+            "`updateStatus`.")
         .function<&Manager::DoDownload>("DoDownload")
+        .note("Fetches what the last check found, and returns at once: poll `updateStatus`.")
         .function<&Manager::LoadMyPatchFromLocal>("LoadMyPatchFromLocal")
+        .note(
+            "A new package from the stored files alone, in place of the listed one of that name, which is emptied: "
+            "keep the new one.")
         .function<&Manager::GetMyPatch>("GetMyPatch")
         .function<&Manager::GetAllMyPatchs>("GetAllMyPatchs")
         .function<&Manager::GetUIMyPatch>("GetUIMyPatch")
@@ -96,16 +119,28 @@ void describeManager(ClassBuilder<MyPatchManager> type) {
         .function<&Manager::LoadAllJsons>("LoadAllJsons")
         .function<&Manager::GetJson>("GetJson")
         .function<&Manager::GetSprite>("GetSprite")
+        .note(
+            "Takes \"atlas path/sprite name\" in any letter case (\"rogue/rogue_sheet\", \"UI/Shop/Buy.png\"); a bare "
+            "sprite name gives nil. Asks the interface package first, then each package in turn.")
         .function<&Manager::GetSpriteByName>("GetSpriteByName")
+        .note("Takes the bare sprite name, in any letter case.")
         .function<&Manager::GetMyAtlas>("GetMyAtlas")
+        .note("By the last part of the atlas path, from the first package that has it, loaded whole.")
         .function<&Manager::CreateAnimator>("CreateAnimator")
+        .note(
+            "(template, atlas name, parent, on the UI layer): a copy of the template under the parent, whose first "
+            "`MyAnimator` plays the atlas's sprites in name order; nil, and no copy, when no package has the atlas.")
         .function<&Manager::ReleaseSprite>("ReleaseSprite")
         .function<[](Name patchName) { Manager::ReleaseMyPatch(patchName); }>("ReleaseMyPatch")
         .function<[](std::shared_ptr<MyPatch> patch) { Manager::ReleaseMyPatch(std::move(patch)); }>("ReleaseMyPatch")
         .function<&Manager::ReleaseAtlasOnly>("ReleaseAtlasOnly")
+        .note("Frees the loaded atlases of the package of that name, which stays listed.")
         .function<&Manager::gcAtlas>("gcAtlas")
+        .note("Takes the tag of a screen that closes: frees the atlases that no tag has held for `cullDelay` seconds.")
         .function<&Manager::getAudioPath>("getAudioPath")
-        .function<&Manager::getPatchVideo>("getPatchVideo");
+        .note("The file of a sound by its bare name, from the first audio package only.")
+        .function<&Manager::getPatchVideo>("getPatchVideo")
+        .note("By the video's id.");
 }
 
 }  // namespace

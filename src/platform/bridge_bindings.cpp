@@ -52,15 +52,28 @@ void describeHostBridges(Registry& registry) {
 
     registry.statics<ScreenCaptureToPhoto>("ScreenCaptureToPhoto")
         .staticProperty<&ScreenCaptureToPhoto::texture2D>("texture2D")
+        .note("The picture that waits for the album's permission.")
         .staticProperty<&ScreenCaptureToPhoto::name>("name")
         .staticProperty<&ScreenCaptureToPhoto::photoPath>("photoPath")
+        .note("The album's folder, as the last save found it.")
         .function<overload<Camera&, Rect>(&ScreenCaptureToPhoto::CaptureCamera)>("CaptureCamera")
         .function<overload<>(&ScreenCaptureToPhoto::CaptureCamera)>("CaptureCamera")
+        .note(
+            "A new picture of what the camera (the main camera, at the screen's size) sees now, without the UI of "
+            "overlay canvases; the rectangle gives only the size. It can be called any number of times in a frame.")
         .function<&ScreenCaptureToPhoto::S_ScreenCaptureToPhoto>("S_ScreenCaptureToPhoto")
+        .note(
+            "Saves the main camera's picture into the album, as `S_SavePic` with the product's name and \"_账号截图\".")
         .function<&ScreenCaptureToPhoto::S_SavePic>("S_SavePic")
+        .note(
+            "(picture, base name): into the album as `NAME_yyyy.MM.dd_HH.mm.ss.png`, once the permission is given, "
+            "and then destroys the picture. The file holds JPEG data. A failure is only logged.")
         .function<&ScreenCaptureToPhoto::S_SavePicIOS>("S_SavePicIOS")
+        .note("As `S_SavePicPC`.")
         .function<&ScreenCaptureToPhoto::S_SavePicPC>("S_SavePicPC")
-        .function<&ScreenCaptureToPhoto::GetPicture>("GetPicture");
+        .note("(picture, base name): JPEG data into the persistent data folder as `NAME_yyyy.MM.dd_HH.mm.ss.png`.")
+        .function<&ScreenCaptureToPhoto::GetPicture>("GetPicture")
+        .note("Decodes the picture file at the path.");
 
     registry.statics<QrcodeUtil>("QrcodeUtil")
         .function<&QrcodeUtil::ShowQrCode>("ShowQrCode")

@@ -46,7 +46,7 @@ void describeResourceManager(Registry& registry) {
         .function<&Manager::ClearCache>("ClearCache")
         .function<&Manager::DealFileName>("DealFileName")
         .function<&Manager::ReadFileFromCachePath>("ReadFileFromCachePath")
-        .function<&Manager::SaveFileToCachePath>("SaveFileToCachePath")
+        .function<refusingNil<&Manager::SaveFileToCachePath>>("SaveFileToCachePath")
         .function<&Manager::RemoveFileFromCachePath>("RemoveFileFromCachePath")
         // A script's name often comes from a server, so it is never read as a path of its own: that would reach any
         // file of the machine.

@@ -37,7 +37,7 @@ void describeUpdaters(Registry& registry) {
         .function<&Updator::DownloadRemoteAssetBundle>("DownloadRemoteAssetBundle")
         .function<&Updator::doRequestOptionalDesc>("doRequestOptionalDesc")
         .function<&Updator::requestOptionalDesc>("requestOptionalDesc")
-        .function<&Updator::handleOptionalsData>("handleOptionalsData");
+        .function<refusingNil<&Updator::handleOptionalsData>>("handleOptionalsData");
     registry.statics<OptResUpdator>("OptResUpdator")
         .staticProperty<&OptResUpdator::updateStatus>("updateStatus")
         .note(

@@ -14,6 +14,8 @@ struct TransformArgument {
 
 template <>
 struct Convert<TransformArgument> {
+    static constexpr Nil nil = Nil::Absent;
+
     static Fit fit(lua_State* lua, int index) {
         return std::max(Convert<Transform*>::fit(lua, index), Convert<SceneObject*>::fit(lua, index));
     }
@@ -30,9 +32,7 @@ struct Convert<TransformArgument> {
 
 template <>
 struct ScriptType<TransformArgument> {
-    static std::string name() {
-        return "(" + scriptTypeName<Transform>() + " or " + scriptTypeName<SceneObject>() + ")?";
-    }
+    static std::string name() { return ScriptType<Transform>::name() + " or " + ScriptType<SceneObject>::name(); }
 };
 
 }  // namespace hollin

@@ -17,8 +17,8 @@ void anchorAt(RectTransform& rect, AnchorEnum mode) {
 void describeHelperUi(Registry& registry, ClassBuilder<LuaHelper> type) {
     using Option = Dropdown::Options::Element;
     registry.container<Array<Handle<SceneObject>>>();
-    type.function<&LuaHelper::listOptionDataAdd<Option>>("listOptionDataAdd")
-        .function<&LuaHelper::listOptionDataRemove<Option>>("listOptionDataRemove")
+    type.function<refusingNil<&LuaHelper::listOptionDataAdd<Option>>>("listOptionDataAdd")
+        .function<refusingNil<&LuaHelper::listOptionDataRemove<Option>>>("listOptionDataRemove")
         .function<&LuaHelper::SetAchorPos>("SetAchorPos")
         .function<&anchorAt>("SetAchorPos")
         .function<&LuaHelper::GetSizeFitter>("GetSizeFitter")

@@ -31,6 +31,7 @@ std::tuple<float, float, float, float> readRotation(TransformArgument target, Pl
 
 template <>
 struct Convert<Placeholder> {
+    static constexpr Nil nil = Nil::Included;
     static constexpr auto fit = Convert<Any>::fit;
     static Placeholder get(lua_State*, int) { return {}; }
 };

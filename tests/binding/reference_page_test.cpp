@@ -2,7 +2,9 @@
 
 #include "base/text.h"
 #include "binding/registry.h"
+#include "data/byte_stream.h"
 #include "support/helpers.h"
+#include "support/script.h"
 
 namespace hollin {
 namespace {
@@ -52,6 +54,7 @@ struct Unnamed {};
 
 template <>
 struct Convert<Unnamed> {
+    static constexpr Nil nil = Nil::Refused;
     static Fit fit(lua_State*, int) { return Fit::Exact; }
     static Unnamed get(lua_State*, int) { return {}; }
 };
@@ -104,8 +107,8 @@ TEST(ReferencePage, ShowsEachKindOfMemberWithItsTypes) {
         const char* row;
     } cases[] = {
         {"pulls", "| `pulls` | field | `integer` |  |"},
-        {"spots", "| `spots` | property | `List<Test.Spot>` |  |"},
-        {"onReach", "| `onReach` | property | `function(Vector3): boolean` | Gets where it reached. |"},
+        {"spots", "| `spots` | property | `List<Test.Spot>?` |  |"},
+        {"onReach", "| `onReach` | property | `(function(Vector3): boolean)?` | Gets where it reached. |"},
         {"Pull",
          "| `Pull` | method or static | `(number, [Test.Gear = Test.Gear.High]): integer`<br>`(Test.Winch): integer`"
          "<br>static `(number): number` |  |"},
@@ -182,6 +185,122 @@ TEST(ReferencePage, ListsEveryNamedClassOnceUnderItsNamespace) {
                                 "### `List`\n", "### `Listeners`\n"}) {
         EXPECT_EQ(split(page, heading).size(), 2u) << heading;
     }
+}
+
+/// What a conversion does with nil, seen from outside: refuses it, reads it as a value of the type, or reads it as
+/// absent and gives that back to scripts as nil.
+template <class T>
+std::string nilHandlingOf(LuaMachine& machine) {
+    std::string handling;
+    machine.protect([&](lua_State* lua) {
+        lua_pushnil(lua);
+        try {
+            const T value = Convert<T>::get(lua, 1);
+            handling = "replaced";
+            if constexpr (std::is_constructible_v<bool, T> && std::is_copy_constructible_v<T>) {
+                if (!value) {
+                    pushValue(lua, value);
+                    handling = lua_isnil(lua, -1) ? "absent" : "absent, given back as a value";
+                }
+            }
+        } catch (const MismatchError&) {
+            handling = "refused";
+        }
+    });
+    return handling;
+}
+
+template <class T>
+std::string declaredNilHandlingOf() {
+    switch (nilOf<T>()) {
+        case Nil::Refused:
+            return "refused";
+        case Nil::Absent:
+            return "absent";
+        default:
+            return "replaced";
+    }
+}
+
+template <class T>
+void expectItDoesWhatItDeclares(LuaMachine& machine) {
+    EXPECT_EQ(nilHandlingOf<T>(machine), declaredNilHandlingOf<T>()) << typeid(T).name();
+}
+
+template <class... Types>
+void expectEachDoesWhatItDeclares(LuaMachine& machine) {
+    (expectItDoesWhatItDeclares<Types>(machine), ...);
+}
+
+TEST(ReferencePage, MarksEachTypeByWhatItsConversionReallyDoesWithNil) {
+    describeWinch();
+    Script machine;
+    expectEachDoesWhatItDeclares<
+        bool, int, std::int64_t, float, Gear, Vector3, Spot, std::string, std::optional<std::string>,
+        std::optional<int>, Winch*, Handle<Winch>, std::shared_ptr<Hook>, const TypeInfo*, std::vector<int>, Bytes,
+        Array<Vector2>, List<int>, Map<std::string, int>, Callback<void()>, Callback<int(int)>, LuaFunction, LuaTable,
+        Routine, RoutineHandle, Required<std::string>, Required<Bytes>, Required<Texts>>(machine);
+}
+
+TEST(ReferencePage, TellsACopyFromASharedSequenceAndMarksWhatMayBeNil) {
+    describeWinch();
+    const struct {
+        std::string shown;
+        const char* expected;
+    } cases[] = {
+        {scriptTypeName<std::vector<int>>(), "copy of List<integer>"},
+        {scriptTypeName<std::vector<std::uint8_t>>(), "copy of List<byte>"},
+        {scriptTypeName<Bytes>(), "byte[]?"},
+        {scriptTypeName<Array<Winch*>>(), "Test.Winch?[]?"},
+        {scriptTypeName<List<Spot>>(), "List<Test.Spot>?"},
+        {scriptTypeName<Map<std::string, Handle<Winch>>>(), "Map<string, Test.Winch?>?"},
+        {scriptTypeName<Texts>(), "string?[]?"},
+        {scriptTypeName<Required<Texts>>(), "string[]"},
+        {scriptTypeName<Required<Array<int>>>(), "integer[]"},
+        {scriptTypeName<std::optional<std::string>>(), "string?"},
+        {scriptTypeName<const std::string&>(), "string"},
+        {scriptTypeName<Callback<bool(Vector3)>>(), "(function(Vector3): boolean)?"},
+        {scriptTypeName<Callback<void(int, std::string)>>(), "function(integer, string)?"},
+        {scriptTypeName<Winch&>(), "Test.Winch"},
+        {scriptTypeName<const TypeInfo*>(), "class?"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shown, c.expected);
+    }
+}
+
+TEST(ReferencePage, WritesDefaultsAndConstantsAsAScriptWouldWriteThem) {
+    describeWinch();
+    Registry()
+        .component<Winch>("Test.Winch")
+        .function<[](Winch&, float) {}>("Reach")
+        .defaults(std::numeric_limits<float>::infinity())
+        .function<[](Winch&, double) {}>("Sink")
+        .defaults(-std::numeric_limits<double>::infinity())
+        .constant("Wide", std::int64_t{2000})
+        .constant("Ratio", 0.028f)
+        .constant("Line", "\n\"");
+    const std::string winch = classSection(classOf<Winch>);
+    for (const char* row :
+         {"| `Reach` | method | `([number = math.huge])` |  |", "| `Sink` | method | `([number = -math.huge])` |  |",
+          "| `Wide` | constant | `= 2000LL` |  |", "| `Ratio` | constant | `= 0.028` |  |",
+          R"(| `Line` | constant | `= "\n\""` |  |)"}) {
+        EXPECT_THAT(winch, testing::HasSubstr(row));
+    }
+}
+
+TEST(ReferencePage, NamesTheAliasThatEachValueTypeHasInTheEngineNamespace) {
+    Script machine;
+    int valueTypes = 0;
+    for (const ClassDescription* type : namedClasses()) {
+        if (type->isValueType) {
+            ++valueTypes;
+            const std::string alias = concat("QuarlEngine.", type->name);
+            EXPECT_THAT(classSection(*type), testing::HasSubstr(concat("also reachable as `", alias, "`")));
+            machine.run(concat("assert(", type->name, " ~= nil and rawequal(", alias, ", ", type->name, "))"));
+        }
+    }
+    EXPECT_EQ(valueTypes, 10);
 }
 
 }  // namespace

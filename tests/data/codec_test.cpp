@@ -106,12 +106,32 @@ TEST(ByteStream, ACountedWriterRefusesWhatItsCountCannotHold) {
         fails("len=32768", s.writeInts, s, many.data)
         fails("len=32768", segment.writeInts, segment, many)
         fails("len=32768", segment.writeFloats, segment, FloatArray.New(32768).data)
-        fails("absent", segment.writeStrings, segment, StringArray.New(1).data)
-        fails("absent", segment.writeShorts, segment, nil)
+        fails("string[] expected, got an array with nil in it", segment.writeStrings, segment, StringArray.New(1).data)
+        for _, write in ipairs({ "writeString", "writeStrings", "writeShorts", "writeFloats", "setDataFromBytes" }) do
+            fails("expected, got nil", segment[write], segment, nil)
+        end
         fails("out of range", segment.writeBytes, segment, "abc", 1, 3)
         expect(s:size() + segment.data:size(), 0)
         s:writeString(("x"):rep(65535))
         expect(#s:readString(), 65535)
+    )");
+}
+
+TEST(ByteStream, TakesANilArrayOnlyWhereItsWritersMakeAnEmptyOne) {
+    Script().run(R"(
+        local s, segment = ByteStream.New(), UASegment.New(1)
+        for _, write in ipairs({ "writeShorts", "writeInts", "writeLongs", "writeStrings" }) do
+            s[write](s, nil)
+        end
+        segment:writeLongs(nil)
+        expect(s:size() + segment.data:size(), 4 * 2 + 2)
+        for _, use in ipairs({ "setBytes", "writeBytes", "read2", "sortArray" }) do
+            fails("byte[] expected, got nil", s[use], s, nil)
+        end
+        fails("byte[] expected, got nil", s.write2, s, nil, 0, 0)
+        fails("invalid arguments to method: ByteStream.read", s.read, s, nil)
+        fails("invalid arguments to method: ByteStream.New", ByteStream.New, nil)
+        expect(s:size(), 8)
     )");
 }
 

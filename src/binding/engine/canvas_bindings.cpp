@@ -41,7 +41,7 @@ void describeRectTransform(Registry& registry) {
         .property<&RectTransform::anchoredPosition3D, &RectTransform::setAnchoredPosition3D>("anchoredPosition3D")
         .property<&RectTransform::rect>("rect")
         .function<&RectTransform::setSize>("SetSizeWithCurrentAnchors")
-        .function<&getWorldCorners>("GetWorldCorners")
+        .function<refusingNil<&getWorldCorners>>("GetWorldCorners")
         .function<&screenPointToLocalPoint>("ScreenPointToLocalPoint")
         .function<&containsScreenPoint>("ContainsScreenPoint")
         .defaults(nullptr);

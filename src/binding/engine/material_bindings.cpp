@@ -4,9 +4,12 @@
 
 namespace hollin {
 
-/// Scripts give a property by its name, or by the number that `Shader.PropertyToID` gave for it.
+/// Scripts give a property by its name, or by the number that `Shader.PropertyToID` gave for it. Nil is the empty
+/// name, as for any text.
 template <>
 struct Convert<PropertyId> {
+    static constexpr Nil nil = Nil::Replaced;
+
     static Fit fit(lua_State* lua, int index) { return lua_isstring(lua, index) ? Fit::Exact : Fit::None; }
 
     static PropertyId get(lua_State* lua, int index) {

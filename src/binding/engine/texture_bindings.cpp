@@ -43,7 +43,7 @@ void describeTexture2D(Registry& registry) {
         .property<&Texture2D::isReadable>("isReadable")
         .function<&loadImage>("LoadImage")
         .defaults(false)
-        .function<[](Texture2D& self, const Bytes& data) { self.loadRawData(data); }>("LoadRawTextureData")
+        .function<[](Texture2D& self, Required<Bytes> data) { self.loadRawData(data.value); }>("LoadRawTextureData")
         .function<&Texture2D::rawData>("GetRawTextureData")
         .function<&Texture2D::getPixel>("GetPixel")
         .function<&Texture2D::getPixelBilinear>("GetPixelBilinear")
@@ -60,9 +60,15 @@ void describeTexture2D(Registry& registry) {
         .defaults(75);
 }
 
+/// A sprite has no meaning without its texture, so nil is refused before the call.
+std::shared_ptr<Sprite> createSprite(Texture2D& texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+                                     Vector4 border) {
+    return Sprite::create(sharedOf(texture), rect, pivot, pixelsPerUnit, border);
+}
+
 void describeSprites(Registry& registry) {
     registry.object<Sprite, Asset>("QuarlEngine.Sprite")
-        .function<&Sprite::create>("Create")
+        .function<&createSprite>("Create")
         .defaults(Vector2{0.5f, 0.5f}, Sprite::usualPixelsPerUnit, Vector4())
         .property<&Sprite::texture>("texture")
         .property<&Sprite::rect>("rect")

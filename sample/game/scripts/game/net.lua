@@ -1,4 +1,6 @@
--- The link to the game server, which comes back by itself when it is lost. game_server.py is the other end.
+-- The link to the game server. It connects again when an attempt fails or the link is closed (events 2 and 3); a
+-- server that only goes silent is not noticed, since the server owes no reply to a heartbeat. game_server.py is the
+-- other end.
 
 local Time = QuarlEngine.Time
 local CONNECTED = 1
