@@ -80,6 +80,7 @@ class PackageTest(PatchTest):
     def test_failures(self):
         good, locked = Package({"a": b"A"}), Package({"a": b"A"}, password="sesame")
         down, damaged = Answer(status=500), good.data[:-1] + b"?"
+        elsewhere = Answer(b"?", status=206, headers={"Content-Range": f"bytes 0-0/{len(good.data)}"})
         digests = f"{art.md5(good.files['a'])}/{art.md5(damaged[-good.size:])}"
         mismatch, wrong = "补丁包版本不匹配：version=", "补丁包密码错误：version=1,ONE, status=-13"
         unwritable = self.app.cache / "res2d/unwritable/a.unz"
@@ -90,6 +91,7 @@ class PackageTest(PatchTest):
             ("both", [down], [down], -1, -1, "down:TWO, status=-1"),
             ("body", [good.data, down], [down], -3, -3, ""),
             ("overlong", [Answer(good.data, status=206)], [Answer(good.data, status=206)], -3, -3, ""),
+            ("elsewhere", [good.data, elsewhere], [elsewhere], -3, -3, ""),
             ("md5", [damaged], [good.data], -1, -2, f"verify: name=a MD5={digests},url=ONE"),
             ("nopassword", [locked.data], [], -1, -12, "补丁包需要密码：version=1,ONE, status=-12"),
             ("password,sesam", [locked.data], [], -1, -13, wrong),
