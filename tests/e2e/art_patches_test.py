@@ -73,7 +73,9 @@ class PackageTest(PatchTest):
         for title, base in [("206", f"{self.server.url}/one/"), ("200", f"{static.url}/")]:
             with self.subTest(title):
                 shutil.rmtree(self.app.cache / "res2d", ignore_errors=True)
-                self.play(f'expect(update("p,,{base}"), 100) show(M.GetSpriteByName("buy")) show(M.GetSpriteByName("spark"))')
+                script = f'expect(update("p,,{base}"), 100) show(M.GetSpriteByName("buy")) show(M.GetSpriteByName("spark"))'
+                run = self.play(script + 'print("bytes " .. M.sumSize .. " " .. M.downloadSize)')
+                self.assertEqual(run.after("bytes "), ["{0} {0}".format(package.size)])
                 self.assertEqual(self.shown_colors(2), [RED, BLUE])
                 self.assertEqual((self.app.cache / "res2d/p/__md5.unz").read_bytes(), record)
 

@@ -98,10 +98,14 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
         {peer.url("/missing"), {}, 1, "not found", "HTTP/1.1 404 Not Found"},
     };
     for (const auto& c : cases) {
-        const WebReply reply =
-            fetch(WebRequest::send({.url = c.url, .range = c.range, .expectedSize = c.expectedSize}));
+        WebRequest request = WebRequest::send({.url = c.url, .range = c.range, .expectedSize = c.expectedSize});
+        runFramesUntil([&] { return request.isDone(); });
+        const WebReply reply = request.takeReply();
         EXPECT_EQ(reply.text(), c.text) << c.url;
         EXPECT_EQ(reply.error, c.error) << c.url;
+        if (reply.ok()) {
+            EXPECT_EQ(request.downloadedBytes(), std::ssize(reply.data)) << c.url << ": progress counts what is kept";
+        }
     }
     EXPECT_LT(peer.flooded(), 64 << 20) << "each flood ends when the client has what it wants";
 }
