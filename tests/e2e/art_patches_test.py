@@ -270,11 +270,14 @@ class BundlePatchTest(PatchTest):
 
         bundles = {"new": bundle(RED), "old": bundle(BLUE), "bad": b"listed", "long": bundle(GREEN)}
         lines = [f"{name}|{art.md5(data)}|{len(data)}\r\n" for name, data in bundles.items()]
+        unsized = b"listed with a size of 0"
+        lines.append(f"unsized|{art.md5(unsized)}|0\n")
         self.server.answer("/two/Windows/patch_Windows.txt", ("".join(lines) + "short|line\n../up|0|1").encode())
         self.server.answer("/one/Windows/res/new.unz", bundles["new"])
         self.server.answer("/two/Windows/res/old.unz", bundles["old"])
         self.server.answer("/one/Windows/res/bad.unz", b"served", Answer(status=500))
         self.server.answer("/one/Windows/res/long.unz", bundles["long"] * 2)
+        self.server.answer("/one/Windows/res/unsized.unz", unsized)
         self.app.resources = {"own.spriteatlas": '{"sprites": []}', "filelist.txt": "own\nown\n"}
         self.play(f"""
             local U = PatchResUpdator
@@ -289,6 +292,7 @@ class BundlePatchTest(PatchTest):
             U.downloadUrl_2 = TWO
             expect(fetch("bad") .. fetch("bad") .. U.errorMsg, "-2-3")
             expect(fetch("long") .. U.errorMsg, "-3")
+            expect(fetch("unsized"), 100)
             expect(fetch("new|1\\nold\\n../up\\nunlisted\\n"), 100)
             expect(U.downloadSize, {len(bundles["new"]) + len(bundles["old"])})
             expect(fetch("new\\nold") .. U.sumSize, "1000")
@@ -297,7 +301,7 @@ class BundlePatchTest(PatchTest):
             show(ResourceManager.getSprite("own", "star"))
         """)
         self.assertEqual(self.shown_colors(1), [RED])
-        self.assertEqual(self.cached("patches"), ["patches.txt", "res/new.unz", "res/old.unz"])
+        self.assertEqual(self.cached("patches"), ["patches.txt", "res/new.unz", "res/old.unz", "res/unsized.unz"])
 
 
 if __name__ == "__main__":
