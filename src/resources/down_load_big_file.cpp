@@ -57,20 +57,6 @@ void pauseUnlessStopped(const std::stop_token& stop) {
     std::condition_variable_any().wait_for(lock, stop, retryPause, [] { return false; });
 }
 
-/// "bytes FIRST-LAST/TOTAL".
-struct ContentRange {
-    explicit ContentRange(const WebReply& head) {
-        const auto parts = splitAtAny(head.header("Content-Range").value_or(""), " -/", EmptyParts::Drop);
-        if (parts.size() == 4) {
-            first = tryParseInt64(parts[1]);
-            total = tryParseInt64(parts[3]);
-        }
-    }
-
-    std::optional<std::int64_t> first;
-    std::optional<std::int64_t> total;
-};
-
 }  // namespace
 
 /// One request for what the temporary file lacks.

@@ -73,13 +73,16 @@ class PackageTest(PatchTest):
         for title, base in [("206", f"{self.server.url}/one/"), ("200", f"{static.url}/")]:
             with self.subTest(title):
                 shutil.rmtree(self.app.cache / "res2d", ignore_errors=True)
-                self.play(f'expect(update("p,,{base}"), 100) show(M.GetSpriteByName("buy")) show(M.GetSpriteByName("spark"))')
+                script = f'expect(update("p,,{base}"), 100) show(M.GetSpriteByName("buy")) show(M.GetSpriteByName("spark"))'
+                run = self.play(script + 'print("bytes " .. M.sumSize .. " " .. M.downloadSize)')
+                self.assertEqual(run.after("bytes "), ["{0} {0}".format(package.size)])
                 self.assertEqual(self.shown_colors(2), [RED, BLUE])
                 self.assertEqual((self.app.cache / "res2d/p/__md5.unz").read_bytes(), record)
 
     def test_failures(self):
         good, locked = Package({"a": b"A"}), Package({"a": b"A"}, password="sesame")
         down, damaged = Answer(status=500), good.data[:-1] + b"?"
+        elsewhere = Answer(b"?", status=206, headers={"Content-Range": f"bytes 0-0/{len(good.data)}"})
         digests = f"{art.md5(good.files['a'])}/{art.md5(damaged[-good.size:])}"
         mismatch, wrong = "补丁包版本不匹配：version=", "补丁包密码错误：version=1,ONE, status=-13"
         unwritable = self.app.cache / "res2d/unwritable/a.unz"
@@ -90,6 +93,7 @@ class PackageTest(PatchTest):
             ("both", [down], [down], -1, -1, "down:TWO, status=-1"),
             ("body", [good.data, down], [down], -3, -3, ""),
             ("overlong", [Answer(good.data, status=206)], [Answer(good.data, status=206)], -3, -3, ""),
+            ("elsewhere", [good.data, elsewhere], [elsewhere], -3, -3, ""),
             ("md5", [damaged], [good.data], -1, -2, f"verify: name=a MD5={digests},url=ONE"),
             ("nopassword", [locked.data], [], -1, -12, "补丁包需要密码：version=1,ONE, status=-12"),
             ("password,sesam", [locked.data], [], -1, -13, wrong),
@@ -266,11 +270,14 @@ class BundlePatchTest(PatchTest):
 
         bundles = {"new": bundle(RED), "old": bundle(BLUE), "bad": b"listed", "long": bundle(GREEN)}
         lines = [f"{name}|{art.md5(data)}|{len(data)}\r\n" for name, data in bundles.items()]
+        unsized = b"listed with a size of 0"
+        lines.append(f"unsized|{art.md5(unsized)}|0\n")
         self.server.answer("/two/Windows/patch_Windows.txt", ("".join(lines) + "short|line\n../up|0|1").encode())
         self.server.answer("/one/Windows/res/new.unz", bundles["new"])
         self.server.answer("/two/Windows/res/old.unz", bundles["old"])
         self.server.answer("/one/Windows/res/bad.unz", b"served", Answer(status=500))
         self.server.answer("/one/Windows/res/long.unz", bundles["long"] * 2)
+        self.server.answer("/one/Windows/res/unsized.unz", unsized)
         self.app.resources = {"own.spriteatlas": '{"sprites": []}', "filelist.txt": "own\nown\n"}
         self.play(f"""
             local U = PatchResUpdator
@@ -285,6 +292,7 @@ class BundlePatchTest(PatchTest):
             U.downloadUrl_2 = TWO
             expect(fetch("bad") .. fetch("bad") .. U.errorMsg, "-2-3")
             expect(fetch("long") .. U.errorMsg, "-3")
+            expect(fetch("unsized"), 100)
             expect(fetch("new|1\\nold\\n../up\\nunlisted\\n"), 100)
             expect(U.downloadSize, {len(bundles["new"]) + len(bundles["old"])})
             expect(fetch("new\\nold") .. U.sumSize, "1000")
@@ -293,7 +301,7 @@ class BundlePatchTest(PatchTest):
             show(ResourceManager.getSprite("own", "star"))
         """)
         self.assertEqual(self.shown_colors(1), [RED])
-        self.assertEqual(self.cached("patches"), ["patches.txt", "res/new.unz", "res/old.unz"])
+        self.assertEqual(self.cached("patches"), ["patches.txt", "res/new.unz", "res/old.unz", "res/unsized.unz"])
 
 
 if __name__ == "__main__":

@@ -70,6 +70,7 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
     peer.serve("/ranges", digits);
     peer.answer("/whole", {{.body = digits, .fault = "ignore range"}});
     peer.answer("/overlong", {{.status = 206, .body = digits}});
+    peer.answer("/elsewhere", {{.status = 206, .body = "012", .headers = {{"Content-Range", "bytes 0-2/10"}}}});
     peer.answer("/declares", {{.body = endless, .headers = {{"Content-Length", "100000000"}}, .fault = "flood"}});
     peer.answer("/endless", {{.body = endless, .fault = "flood"}});
     const std::string file = "file://" + scratchPath("digits");
@@ -88,6 +89,7 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
         {file, ByteRange{2, 4}, {}, "234", ""},
         {peer.url("/ranges"), ByteRange{2, 4}, 2, "", "The answer declares 3 bytes, more than the 2 expected"},
         {peer.url("/overlong"), ByteRange{2, 4}, {}, "", "The answer declares 10 bytes, more than the 3 expected"},
+        {peer.url("/elsewhere"), ByteRange{2, 4}, {}, "", "The answer starts at byte 0, not at the 2 asked for"},
         {peer.url("/ranges"), {}, 10, digits, ""},
         {peer.url("/ranges"), {}, 9, "", "The answer declares 10 bytes, more than the 9 expected"},
         {peer.url("/declares"), {}, 2000, "", "The answer declares 100000000 bytes, more than the 2000 expected"},
@@ -96,10 +98,14 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
         {peer.url("/missing"), {}, 1, "not found", "HTTP/1.1 404 Not Found"},
     };
     for (const auto& c : cases) {
-        const WebReply reply =
-            fetch(WebRequest::send({.url = c.url, .range = c.range, .expectedSize = c.expectedSize}));
+        WebRequest request = WebRequest::send({.url = c.url, .range = c.range, .expectedSize = c.expectedSize});
+        runFramesUntil([&] { return request.isDone(); });
+        const WebReply reply = request.takeReply();
         EXPECT_EQ(reply.text(), c.text) << c.url;
         EXPECT_EQ(reply.error, c.error) << c.url;
+        if (reply.ok()) {
+            EXPECT_EQ(request.downloadedBytes(), std::ssize(reply.data)) << c.url << ": progress counts what is kept";
+        }
     }
     EXPECT_LT(peer.flooded(), 64 << 20) << "each flood ends when the client has what it wants";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/host/log.h"
 
@@ -25,7 +26,9 @@ BodyWindow::BodyWindow(const WebOptions& options) : url_(options.url) {
     }
 }
 
-void BodyWindow::open(int status, std::optional<std::int64_t> declaredLength) {
+void BodyWindow::open(const WebReply& head) {
+    const int status = head.responseCode;
+    const std::optional<std::int64_t> declaredLength = tryParseInt64(head.header("Content-Length").value_or(""));
     declared_ = std::max<std::int64_t>(declaredLength.value_or(0), 0);
     position_ = 0;
     kept_ = 0;
@@ -42,6 +45,11 @@ void BodyWindow::open(int status, std::optional<std::int64_t> declaredLength) {
     if (asked_ && status == wholeContent) {
         range_ = asked_;
         return;
+    }
+    // A part that starts elsewhere holds other bytes than those asked for, whatever its length.
+    if (const std::optional<std::int64_t> first = ContentRange(head).first;
+        asked_ && first && *first != asked_->first) {
+        refuse(concat("The answer starts at byte ", *first, ", not at the ", asked_->first, " asked for"));
     }
     if (limit_ && declaredLength && *declaredLength > *limit_) {
         refuse(concat("The answer declares ", *declaredLength, " bytes, more than the ", *limit_, " expected"));

@@ -15,8 +15,9 @@ class BodyWindow {
 public:
     explicit BodyWindow(const WebOptions& options);
 
-    /// Takes the head of an answer. Throws an IoError when it declares more than the request expects.
-    void open(int status, std::optional<std::int64_t> declaredLength);
+    /// Takes the status and the headers of an answer. Throws an IoError when it declares more than the request
+    /// expects, or a part other than the one asked for.
+    void open(const WebReply& head);
 
     /// The part of the next piece of the body that the request wants. Throws an IoError when the body grows past
     /// what it expects.

@@ -47,16 +47,16 @@ WebReply answerLocalUrl(const WebOptions& options) {
         if (!content) {
             return {.result = WebResult::ProtocolError, .responseCode = 404, .error = "HTTP/1.1 404 Not Found"};
         }
+        WebReply reply{
+            .result = WebResult::Success, .responseCode = 200, .headers = {{"Content-Length", toText(content.size())}}};
         // A file answers as a server that ignores ranges would.
         BodyWindow window(options);
-        window.open(200, content.size());
+        window.open(reply);
         const bool isHead = options.method == WebOptions::Method::Head;
         const ByteView wanted = isHead ? ByteView() : window.take(content);
         const bool isWhole = std::cmp_equal(wanted.size(), content.size());
-        return {.result = WebResult::Success,
-                .responseCode = 200,
-                .headers = {{"Content-Length", toText(content.size())}},
-                .data = isWhole ? content : copyOf(wanted)};
+        reply.data = isWhole ? content : copyOf(wanted);
+        return reply;
     } catch (const IoError& error) {
         return {.error = error.what()};
     }

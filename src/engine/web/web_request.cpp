@@ -1,6 +1,7 @@
 #include "engine/web/web_request.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/web/local_urls.h"
 #include "engine/web/transfer_loop.h"
@@ -35,6 +36,14 @@ std::optional<std::string> WebReply::header(std::string_view name) const {
         }
     }
     return std::nullopt;
+}
+
+ContentRange::ContentRange(const WebReply& head) {
+    const auto parts = splitAtAny(head.header("Content-Range").value_or(""), " -/", EmptyParts::Drop);
+    if (parts.size() == 4) {
+        first = tryParseInt64(parts[1]);
+        total = tryParseInt64(parts[3]);
+    }
 }
 
 WebRequest WebRequest::get(std::string url, float timeout) {

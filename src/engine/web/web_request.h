@@ -43,6 +43,15 @@ struct ByteRange {
     std::int64_t length() const { return last - first + 1; }
 };
 
+/// What the "Content-Range" header of a partial answer says, "bytes FIRST-LAST/TOTAL". A part that the header lacks,
+/// or gives as "*", is unset.
+struct ContentRange {
+    explicit ContentRange(const WebReply& head);
+
+    std::optional<std::int64_t> first;
+    std::optional<std::int64_t> total;
+};
+
 struct WebOptions {
     enum class Method { Get, Head, Post };
 

@@ -105,7 +105,7 @@ bool WebTransfer::takeHeaderLine(std::string_view line) {
     } else if (colon != std::string_view::npos) {
         reply_.headers.emplace_back(line.substr(0, colon), trim(line.substr(colon + 1)));
     } else {
-        window_.open(reply_.responseCode, tryParseInt64(reply_.header("Content-Length").value_or("")));
+        window_.open(reply_);
         expected_ = window_.expectedLength();
     }
     return reply_.headers.size() <= mostHeaders;
