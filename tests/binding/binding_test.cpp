@@ -216,6 +216,19 @@ TEST_F(Binding, CoroutinesNestedWithoutEndEndInAnErrorAndTheMachineGoesOn) {
         assert(message:find("stack overflow in calls between scripts and the client", 1, true), message)
         counter.rule = nil
 
+        -- A resume that is refused, because the coroutine is running already, leaves its depth as it was.
+        local function refusedOften(again)
+            for _ = 1, 250 do assert(not pcall(again)) end
+            return coroutine.wrap(function() return "inner" end)()
+        end
+        local byResume = coroutine.create(function()
+            return refusedOften(function() assert(coroutine.resume(coroutine.running())) end)
+        end)
+        expect(select(2, coroutine.resume(byResume)), "inner")
+        local byWrap
+        byWrap = coroutine.wrap(function() return refusedOften(byWrap) end)
+        expect(byWrap(), "inner")
+
         -- What games do still works, right after those errors.
         local function nest(depth) return depth == 0 and "bottom" or coroutine.wrap(nest)(depth - 1) end
         expect(nest(150), "bottom")
