@@ -19,14 +19,25 @@ namespace {
 /// The arity of a function that takes any number of arguments.
 constexpr int anyCount = -1;
 
-/// Refuses another number of arguments than the function's arity. Both its name and its arity are upvalues.
+/// The fewest arguments of a lookup: with its prefix left out, it takes any component, as with an empty prefix.
+constexpr int objectAlone = 1;
+
+/// Refuses more arguments than the function's arity, or fewer than its fewest. Its name, its arity and its fewest
+/// are upvalues.
 template <int (*body)(lua_State*)>
 int withArity(lua_State* lua) {
     const int arity = static_cast<int>(lua_tointeger(lua, lua_upvalueindex(2)));
-    if (arity != anyCount && lua_gettop(lua) != arity) {
+    if (arity == anyCount) {
+        return body(lua);
+    }
+    const int fewest = static_cast<int>(lua_tointeger(lua, lua_upvalueindex(3)));
+    const int count = lua_gettop(lua);
+    if (count < fewest || count > arity) {
         const std::string_view name = textAt(lua, lua_upvalueindex(1));
         throw ArgumentError(concat("invalid arguments to method: cs.", name, " takes ", arity));
     }
+    // An argument left out reads as nil.
+    lua_settop(lua, arity);
     return body(lua);
 }
 
@@ -34,11 +45,17 @@ struct CsFunction {
     const char* name;
     lua_CFunction function;
     int arity;
+    int fewest;
 };
 
 template <int (*body)(lua_State*)>
+constexpr CsFunction csFunction(const char* name, int arity, int fewest) {
+    return {name, rawFunction<withArity<body>>, arity, fewest};
+}
+
+template <int (*body)(lua_State*)>
 constexpr CsFunction csFunction(const char* name, int arity) {
-    return {name, rawFunction<withArity<body>>, arity};
+    return csFunction<body>(name, arity, arity);
 }
 
 template <class... Elements>
@@ -76,20 +93,21 @@ void SysCall::registerFunc(lua_State* lua) {
         csFunction<EnumValue>("EnumValue", 1),
         csFunction<GetGameObjectSize>("GetGameObjectSize", 1),
         csFunction<AddLuaComponent>("AddLuaComponent", 2),
-        csFunction<GetLuaComponentInChildren>("GetLuaComponentInChildren", 2),
-        csFunction<GetLuaComponentsInChildren>("GetLuaComponentsInChildren", 2),
-        csFunction<GetLuaComponent>("GetLuaComponent", 2),
-        csFunction<GetLuaComponents>("GetLuaComponents", 2),
-        csFunction<GetCsComponent>("GetCsComponent", 2),
+        csFunction<GetLuaComponentInChildren>("GetLuaComponentInChildren", 2, objectAlone),
+        csFunction<GetLuaComponentsInChildren>("GetLuaComponentsInChildren", 2, objectAlone),
+        csFunction<GetLuaComponent>("GetLuaComponent", 2, objectAlone),
+        csFunction<GetLuaComponents>("GetLuaComponents", 2, objectAlone),
+        csFunction<GetCsComponent>("GetCsComponent", 2, objectAlone),
         csFunction<GetTimeOfDay>("GetTimeOfDay", 0),
         csFunction<NewGUID>("NewGUID", 0),
     };
     lua_pushliteral(lua, "cs");
     lua_createtable(lua, 0, std::size(functions));
-    for (const auto& [name, function, arity] : functions) {
+    for (const auto& [name, function, arity, fewest] : functions) {
         lua_pushstring(lua, name);
         lua_pushinteger(lua, arity);
-        lua_pushcclosure(lua, function, 2);
+        lua_pushinteger(lua, fewest);
+        lua_pushcclosure(lua, function, 3);
         lua_setfield(lua, -2, name);
     }
     lua_rawset(lua, LUA_GLOBALSINDEX);

@@ -214,10 +214,31 @@ TEST_F(Binding, CoroutinesNestedWithoutEndEndInAnErrorAndTheMachineGoesOn) {
         local ok, message = deepest(200)
         expect(ok, false)
         assert(message:find("stack overflow in calls between scripts and the client", 1, true), message)
+
+        -- Coroutines that a script resumes from inside the client count on from the one that called the client.
+        local function nest(depth) return depth == 0 and "bottom" or coroutine.wrap(nest)(depth - 1) end
+        counter.rule = function(depth) return pcall(nest, depth) and 1 or 0 end
+        local function throughTheClient(depth)
+            if depth > 0 then return coroutine.wrap(throughTheClient)(depth - 1) end
+            return counter:apply(50) .. counter:apply(51)
+        end
+        expect(throughTheClient(150), "10")
         counter.rule = nil
 
+        -- A resume that is refused, because the coroutine is running already, leaves its depth as it was.
+        local function refusedOften(again)
+            for _ = 1, 250 do assert(not pcall(again)) end
+            return coroutine.wrap(function() return "inner" end)()
+        end
+        local byResume = coroutine.create(function()
+            return refusedOften(function() assert(coroutine.resume(coroutine.running())) end)
+        end)
+        expect(select(2, coroutine.resume(byResume)), "inner")
+        local byWrap
+        byWrap = coroutine.wrap(function() return refusedOften(byWrap) end)
+        expect(byWrap(), "inner")
+
         -- What games do still works, right after those errors.
-        local function nest(depth) return depth == 0 and "bottom" or coroutine.wrap(nest)(depth - 1) end
         expect(nest(150), "bottom")
         local numbers = coroutine.wrap(function() for i = 1, 3 do coroutine.yield(i) end end)
         expect(numbers() + numbers() + numbers(), 6)

@@ -173,7 +173,12 @@ TEST_F(ScriptComponents, TheCsTableAnswersSmallQuestions) {
         expect(cs.IsNull(object), true)
         expect(cs.IsNull(nil), false)
         fails("is not QuarlEngine.Object type", cs.IsNull, bytes)
-        -- Every function of a fixed arity refuses one argument more and, where it has any, one fewer.
+        -- Every function of a fixed arity refuses one argument more and, where it has any, one fewer. A lookup also
+        -- takes its scene object alone, and then its prefix is empty.
+        local lookups = {
+            GetLuaComponentInChildren = true, GetLuaComponentsInChildren = true, GetLuaComponent = true,
+            GetLuaComponents = true, GetCsComponent = true,
+        }
         local arities = {
             IsNull = 1, ArrayToTable = 1, GetLuaComponentArgs = 1, Raycast = 3, Raycast2 = 4, GetAppPath = 0,
             GetCachePath = 0, GetCurrentPlatform = 0, EnumValue = 1, GetGameObjectSize = 1, AddLuaComponent = 2,
@@ -182,8 +187,14 @@ TEST_F(ScriptComponents, TheCsTableAnswersSmallQuestions) {
         }
         for name, arity in pairs(arities) do
             local refusal = "invalid arguments to method: cs." .. name .. " takes " .. arity
+            local fewest = lookups[name] and arity - 1 or arity
             fails(refusal, cs[name], unpack({}, 1, arity + 1))
-            if arity > 0 then fails(refusal, cs[name], unpack({}, 1, arity - 1)) end
+            if fewest > 0 then fails(refusal, cs[name], unpack({}, 1, fewest - 1)) end
+        end
+        for name in pairs(lookups) do
+            local alone, withEmptyPrefix = { cs[name](object) }, { cs[name](object, "") }
+            assert(#withEmptyPrefix > 0 and #alone == #withEmptyPrefix, name)
+            for i, found in ipairs(withEmptyPrefix) do expect(alone[i], found) end
         end
         expect(table.concat(cs.PackTable("a", 1, "b")), "ab")
         expect(#cs.PackTable(), 0)

@@ -44,7 +44,7 @@ end
 -- that resume one another without end would overflow the native stack. Past this depth, resuming is an error. A
 -- coroutine's depth is that of whoever resumed it last, so an error on the way leaves nothing to undo.
 local deepestCoroutine = 200
-local create, resume, running = coroutine.create, coroutine.resume, coroutine.running
+local create, resume, running, status = coroutine.create, coroutine.resume, coroutine.running, coroutine.status
 local depths = setmetatable({}, { __mode = "k" })
 
 local function enter(co)
@@ -52,7 +52,8 @@ local function enter(co)
     if depth > deepestCoroutine then
         error("stack overflow in coroutines that resume one another", 3)
     end
-    if type(co) == "thread" then
+    -- Only a suspended coroutine starts to run. One that runs already, in this chain, keeps the depth it has there.
+    if type(co) == "thread" and status(co) == "suspended" then
         depths[co] = depth
     end
 end
