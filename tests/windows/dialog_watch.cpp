@@ -155,6 +155,8 @@ DialogWatch::Preparation typeFileName(const std::string& path) {
 
 DialogWatch::Preparation checkPromptAndSelect(const std::string& prompt, const std::optional<std::string>& folder) {
     return [prompt, folder](HWND dialog) {
+        // Of the folder browser's two styles, only the new one that the client asks for can be resized.
+        check((GetWindowLongW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0, "the folder browser is of the new style");
         std::vector<std::string> texts;
         for (const HWND part : windowsIn(dialog)) {
             if (classOf(part) == L"Static" && IsWindowVisible(part)) {

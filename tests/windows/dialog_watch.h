@@ -49,7 +49,8 @@ private:
 /// Puts the path into the file dialog's name box, and the focus on that box.
 DialogWatch::Preparation typeFileName(const std::string& path);
 
-/// Checks that the folder browser shows `prompt` above its tree, and selects `folder` when one is given.
+/// Checks that the folder browser is of the new style and shows `prompt` above its tree, and selects `folder` when one
+/// is given.
 DialogWatch::Preparation checkPromptAndSelect(const std::string& prompt, const std::optional<std::string>& folder);
 
 }  // namespace hollin::windows_tests

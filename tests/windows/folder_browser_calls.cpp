@@ -67,7 +67,7 @@ void theFileDialogGivesNothingWhenCancelled(const Arguments&) {
 std::string chooseFolder(const std::optional<std::string>& folder) {
     DialogWatch watch(checkPromptAndSelect(folderQuestion, folder));
     const std::string chosen = FolderBrowserHelper::GetPathFromWindowsExplorer(folderQuestion);
-    // It fails when no dialog showed, or one without the prompt.
+    // It fails when no dialog showed, or one of the old style or without the prompt.
     watch.title();
     return chosen;
 }
