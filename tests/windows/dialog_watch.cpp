@@ -141,6 +141,18 @@ void DialogWatch::stop() {
     }
 }
 
+std::vector<std::string> fileTypesOf(HWND dialog) {
+    const HWND box = GetDlgItem(dialog, cmb1);
+    std::vector<std::string> labels;
+    const LRESULT count = SendMessageW(box, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        std::wstring label(SendMessageW(box, CB_GETLBTEXTLEN, index, 0), L'\0');
+        SendMessageW(box, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(label.data()));
+        labels.push_back(utf8(label));
+    }
+    return labels;
+}
+
 DialogWatch::Preparation typeFileName(const std::string& path) {
     return [path](HWND dialog) {
         // The name box is a combination box, and the text goes into the edit box inside it.

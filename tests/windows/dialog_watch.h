@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // The script that runs a dialog's case only presses the key that answers it. Everything that a user would do before
 // that is done here, by messages to the dialog, once it has shown: typed keys can be lost on a busy machine.
@@ -45,6 +46,9 @@ private:
     std::string problem_;
     std::thread thread_;
 };
+
+/// The labels of the file types that the file dialog offers, in its type box.
+std::vector<std::string> fileTypesOf(HWND dialog);
 
 /// Puts the path into the file dialog's name box, and the focus on that box.
 DialogWatch::Preparation typeFileName(const std::string& path);
