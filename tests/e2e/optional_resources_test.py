@@ -3,7 +3,7 @@
 import unittest
 
 from e2e import formats
-from e2e.client import ClientTest
+from e2e.client import ClientTest, write_file
 from e2e.killing import changes_of_a_run, is_killed_at
 from e2e.update_server import UpdateServer, bundle, md5, server_list, tree
 from peers.http_peer import Answer
@@ -158,13 +158,16 @@ class OptionalResourcesTest(ClientTest):
             with self.subTest(way):
 
                 def holding_the_old_horse():
-                    self.offer(RESOURCES)
+                    """An installation that stores the horse, with the record that vouches for it, and fetches it."""
                     self.app = self.new_app()
                     self.app.config |= {"opturl_1": self.server.url + "/one/", "opturl_2": self.server.url + "/two/"}
-                    self.play(fetch)
-                    self.offer(RESOURCES | {"horse": NEW_HORSE})
+                    write_file(self.app.cache / "optionalres/horse.unz", RESOURCES["horse"])
+                    record = formats.text_pairs({"horse": md5(RESOURCES["horse"])})
+                    write_file(self.app.cache / "optionalres/__md5.txt", record)
+                    self.app.entry(PRELUDE + fetch + " quit()")
                     return self.app
 
+                self.offer(RESOURCES | {"horse": NEW_HORSE})
                 changes = changes_of_a_run(self, holding_the_old_horse())
                 # The kill comes at the change that follows the new bytes.
                 step = changes.index(("rename", "optionalres/horse.unz")) + 2
