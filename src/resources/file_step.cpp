@@ -11,6 +11,7 @@
 #include "resources/asset_file_manager.h"
 #include "resources/run_status.h"
 #include "resources/served_data.h"
+#include "resources/version_record.h"
 
 namespace hollin {
 namespace {
@@ -76,7 +77,7 @@ bool FileStep::verifyAndUnwrap() {
 
 bool FileStep::write() {
     AssetBundleManager::OnFileBeginUpdate(path_);
-    if (!unlist()) {
+    if (!unlistBeforeReplacing(AssetFileManager::versionsTable, path_, AssetBundleUpdator::SaveVersions)) {
         outcome_ = Outcome::NotRecorded;
         return false;
     }
@@ -106,27 +107,6 @@ Routine FileStep::commit() {
     } else {
         outcome_ = Outcome::NotRecorded;
         forget();
-    }
-}
-
-/// A kill between the new bytes and their entry must leave the file unlisted, so that the next check fetches it again,
-/// and never listed with the digest of the file it replaced.
-bool FileStep::unlist() {
-    VersionTable& table = AssetFileManager::versionsTable;
-    const std::string* listed = table.find(path_);
-    if (!listed) {
-        return true;
-    }
-    const std::string replacedMd5 = *listed;
-    table.remove(path_);
-    try {
-        AssetBundleUpdator::SaveVersions();
-        return true;
-    } catch (const IoError& error) {
-        Log::error(error.what());
-        // The stored list still vouches for the file, which therefore stays as it is.
-        table.set(path_, replacedMd5);
-        return false;
     }
 }
 

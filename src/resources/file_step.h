@@ -29,7 +29,6 @@ private:
     Routine receive();
     bool verifyAndUnwrap();
     bool write();
-    bool unlist();
     bool record();
     Routine commit();
     void forget() const;

@@ -15,6 +15,7 @@
 #include "resources/fetch.h"
 #include "resources/resource_manager.h"
 #include "resources/run_status.h"
+#include "resources/version_record.h"
 
 namespace hollin {
 namespace {
@@ -23,6 +24,10 @@ constexpr const char* optionalFolder = "optionalres/";
 
 std::string fileOf(const std::string& name) {
     return concat(optionalFolder, name, ".unz");
+}
+
+std::string recordFailure() {
+    return formatFailure(failureText("SAVE_FILE_FAIL"), "optionalres/__md5.txt", int{OptResUpdator::RecordNotSaved});
 }
 
 }  // namespace
@@ -134,6 +139,14 @@ OptResUpdator::Status OptResUpdator::store(const std::string& name, const std::o
     }
     downloadSize = wrappingAdd(downloadSize, data.size());
     const std::string path = joinPath(GameConfig::cachePath(), fileOf(name));
+    // The scripts may run this routine alone, before any batch has loaded the record.
+    if (!ResourceManager::optResVersion) {
+        ResourceManager::LoadOptResVersion();
+    }
+    if (!unlistBeforeReplacing(*ResourceManager::optResVersion, name, ResourceManager::SaveOptResVersion)) {
+        errorMsg = recordFailure();
+        return RecordNotSaved;
+    }
     try {
         replaceFile(path, data);
     } catch (const IoError&) {
@@ -149,7 +162,7 @@ OptResUpdator::Status OptResUpdator::saveRecord() {
         return Done;
     } catch (const IoError& error) {
         Log::error(summaryOf(error));
-        errorMsg = formatFailure(failureText("SAVE_FILE_FAIL"), "optionalres/__md5.txt", int{RecordNotSaved});
+        errorMsg = recordFailure();
         return RecordNotSaved;
     }
 }

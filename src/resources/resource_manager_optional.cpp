@@ -12,6 +12,7 @@
 #include "resources/fetch.h"
 #include "resources/resource_manager.h"
 #include "resources/served_data.h"
+#include "resources/version_record.h"
 
 namespace hollin {
 namespace {
@@ -67,6 +68,9 @@ Routine fetchAndStore(std::string resName, std::string fileName, bool isRetry, s
     failure = "optional file save failed2";
     co_await unpackOnWorker(fetched.reply.data);
     const std::string path = joinPath(GameConfig::cachePath(), localNameOf(fileName));
+    if (!unlistBeforeReplacing(loadedRecord(), toLower(resName), ResourceManager::SaveOptResVersion)) {
+        co_return;
+    }
     try {
         replaceFile(path, fetched.reply.data);
     } catch (const Error& error) {

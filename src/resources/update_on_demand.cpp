@@ -12,6 +12,7 @@
 #include "resources/asset_bundle_updator.h"
 #include "resources/asset_file_manager.h"
 #include "resources/fetch.h"
+#include "resources/version_record.h"
 
 namespace hollin {
 namespace {
@@ -70,7 +71,10 @@ Routine AssetBundleUpdator::DownloadRemoteAssetBundle(std::string name, Array<An
         co_return;
     }
     bool stored = false;
-    co_await doFileUpdateAsync(name, fetched.reply.data, stored);
+    // The scripts may fetch a listed file too.
+    if (unlistBeforeReplacing(AssetFileManager::versionsTable, name, SaveVersions)) {
+        co_await doFileUpdateAsync(name, fetched.reply.data, stored);
+    }
     if (!stored) {
         SLog::info("save fail: " + excerptOf(fetched.url));
         co_return;

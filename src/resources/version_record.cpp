@@ -1,6 +1,8 @@
 #include "resources/version_record.h"
 
+#include "base/errors.h"
 #include "data/byte_stream.h"
+#include "engine/host/log.h"
 #include "resources/served_data.h"
 
 namespace hollin {
@@ -26,6 +28,24 @@ Bytes encodeVersionPairs(const VersionTable& table, std::string_view header) {
 bool holdsVersion(const VersionTable& table, const std::string& name, const std::string& md5) {
     const std::string* held = table.find(name);
     return held && *held == md5;
+}
+
+bool unlistBeforeReplacing(VersionTable& table, const std::string& name, const Action& save) {
+    const std::string* listed = table.find(name);
+    if (!listed) {
+        return true;
+    }
+    const std::string replacedMd5 = *listed;
+    table.remove(name);
+    try {
+        save();
+        return true;
+    } catch (const IoError& error) {
+        Log::error(error.what());
+        // The stored table still vouches for the file, which therefore stays as it is.
+        table.set(name, replacedMd5);
+        return false;
+    }
 }
 
 }  // namespace hollin

@@ -66,9 +66,13 @@ def local_version_list(files):
 
 def read_local_version_list(data):
     """The digests of a "versions2.xml" by their names, in the order of the list. It may be in a container."""
-    data = unwrapped(data)
-    (count,) = struct.unpack_from(">i", data, 4)
-    position, texts = 8, []
+    return read_text_pairs(unwrapped(data)[4:])
+
+
+def read_text_pairs(data):
+    """The pairs of a `text_pairs` content, in their order; a later name replaces an earlier."""
+    (count,) = struct.unpack_from(">i", data)
+    position, texts = 4, []
     for _ in range(2 * count):
         (length,) = struct.unpack_from(">H", data, position)
         texts.append(data[position + 2 : position + 2 + length].decode())

@@ -7,6 +7,7 @@ import tempfile
 from pathlib import Path
 
 from e2e.client import TIME_LIMIT, binary
+from e2e.update_server import tree
 
 TINY_WINDOW = ["--size", "16x9"]  # Of so many runs, drawing would take the most time.
 
@@ -33,7 +34,9 @@ def is_killed_at(test, app, step):
 
 def changes_of_a_run(test, app):
     """Runs the client to its quit, and gives each change that it made in the cache, in order, as its kind and its path
-    in the cache. A kill at the n-th change stops the client short of the n-th of these."""
+    in the cache. A kill at the n-th change stops the client short of the n-th of these. It fails when the run made or
+    changed a file without a change that the switch saw, since the switch could not kill it there."""
+    before = tree(app.cache)
     with tempfile.TemporaryDirectory() as folder:
         log = Path(folder) / "changes"
         test.assertFalse(_run_switched(test, app, 0, log))
@@ -41,4 +44,12 @@ def changes_of_a_run(test, app):
     # Two threads may log their changes in the other order than they counted them.
     changes = sorted((line.split(" ", 2) for line in lines), key=lambda change: int(change[0]))
     test.assertEqual([int(number) for number, _, _ in changes], list(range(1, len(changes) + 1)))
-    return [(kind, os.path.relpath(path, app.cache)) for _, kind, path in changes]
+    changes = [(kind, os.path.relpath(path, app.cache)) for _, kind, path in changes]
+    test.assertEqual(_unseen_changes(before, tree(app.cache), changes), [], "changes that the switch did not see")
+    return changes
+
+
+def _unseen_changes(before, after, changes):
+    """The files that a run made or changed, and at which the switch saw no change: it could not kill there."""
+    seen = {path for _, path in changes}
+    return sorted(name for name, content in after.items() if before.get(name) != content and name not in seen)

@@ -3,14 +3,22 @@
 import unittest
 
 from e2e import formats
-from e2e.client import ClientTest
+from e2e.client import ClientTest, write_file
+from e2e.killing import changes_of_a_run, is_killed_at
 from e2e.update_server import UpdateServer, bundle, md5, server_list, tree
 from peers.http_peer import Answer
 
 FOLDER = "Windows/optionalres/"
 MISSING = Answer(b"", 404)
 RESOURCES = {"horse": bundle({"horse.txt": "neigh"}), "wolf": bundle({"wolf.txt": "howl"})}
-LIST = formats.text_pairs({name: md5(content) for name, content in RESOURCES.items()})
+NEW_HORSE = bundle({"horse.txt": "gallop"})
+
+
+def md5s(resources):
+    return {name: md5(content) for name, content in resources.items()}
+
+
+LIST = formats.text_pairs(md5s(RESOURCES))
 
 PRELUDE = """
 local U = AssetBundleUpdator
@@ -34,8 +42,11 @@ class OptionalResourcesTest(ClientTest):
         super().setUp()
         self.server = self.enterContext(UpdateServer())
         self.app.config |= {"opturl_1": self.server.url + "/one/", "opturl_2": self.server.url + "/two/"}
-        self.server.put(FOLDER + "__md5.unz", formats.lzma_container(LIST))
-        for name, content in RESOURCES.items():
+        self.offer(RESOURCES)
+
+    def offer(self, resources):
+        self.server.put(FOLDER + "__md5.unz", formats.lzma_container(formats.text_pairs(md5s(resources))))
+        for name, content in resources.items():
             self.server.put(f"{FOLDER}{name}.unz", content)
 
     def play(self, script):
@@ -129,6 +140,48 @@ class OptionalResourcesTest(ClientTest):
         stored = tree(self.app.cache / "optionalres")
         self.assertEqual(stored.keys(), {"horse.unz", "__md5.txt"})
         self.assertEqual(stored["horse.unz"], RESOURCES["horse"])
+
+    def test_a_kill_while_a_stored_resource_is_replaced_leaves_it_to_the_next_request(self):
+        """The record must not vouch for the new bytes with the digest of the old: were the new version withdrawn, the
+        next request would keep them."""
+        fetches = {
+            "a batch": 'expect(batch("horse"), 100)',
+            "a single request": """
+                U.optUrl_1, U.optUrl_2 = GameConfig.getConfig("opturl_1"), GameConfig.getConfig("opturl_2")
+                U.doRequestOptionalDesc("", "optionalres/")
+                expect(nextEvent(), "-112|")
+                ResourceManager.doRequestRes("horse", "/optionalres/horse.unz", 0)
+                expect(nextEvent(), "-110|horse")
+            """,
+        }
+        for way, fetch in fetches.items():
+            with self.subTest(way):
+
+                def holding_the_old_horse():
+                    """An installation that stores the horse, with the record that vouches for it, and fetches it."""
+                    self.app = self.new_app()
+                    self.app.config |= {"opturl_1": self.server.url + "/one/", "opturl_2": self.server.url + "/two/"}
+                    write_file(self.app.cache / "optionalres/horse.unz", RESOURCES["horse"])
+                    record = formats.text_pairs({"horse": md5(RESOURCES["horse"])})
+                    write_file(self.app.cache / "optionalres/__md5.txt", record)
+                    self.app.entry(PRELUDE + fetch + " quit()")
+                    return self.app
+
+                self.offer(RESOURCES | {"horse": NEW_HORSE})
+                changes = changes_of_a_run(self, holding_the_old_horse())
+                # The kill comes at the change that follows the new bytes.
+                step = changes.index(("rename", "optionalres/horse.unz")) + 2
+                app = holding_the_old_horse()
+                self.assertTrue(is_killed_at(self, app, step))
+                stored = tree(app.cache / "optionalres")
+                self.assertEqual(stored["horse.unz"], NEW_HORSE)
+                recorded = formats.read_text_pairs(stored["__md5.txt"])
+                self.assertNotEqual(recorded.get("horse"), md5(RESOURCES["horse"]), "the old digest for the new bytes")
+
+                self.offer(RESOURCES)
+                self.server.take_targets()
+                self.assertIn("/one/horse", self.play(fetch))
+                self.assertEqual(tree(app.cache / "optionalres")["horse.unz"], RESOURCES["horse"])
 
     def test_the_check_reports_through_its_callback_or_else_as_an_event(self):
         self.server.put("game/pc/versions2.xml", server_list({"a": b"12", "versions2.xml": b"3", "b": b"456"}))

@@ -155,6 +155,7 @@ def install_old_game(app, server):
         "UI/Text.unz": bundle({"Greeting.txt": "hello"}),
         "retired.unz": bundle({}),
         "depends.xml": dependency_table({"UI/Text": []}, {"Greeting": "UI/Text"}),
+        MAP_FILES: formats.package_file({"town.map": b"old town"}),
         PACKAGE: script_package(app, "old"),
     }
     app.shipped = old | {"versions2.xml": formats.local_version_list(old)}

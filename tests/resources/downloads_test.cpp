@@ -1,4 +1,5 @@
 #include <atomic>
+#include <set>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -7,12 +8,14 @@
 #include "data/byte_stream.h"
 #include "data/lzma.h"
 #include "data/my_task.h"
+#include "data/simple_md5.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/texture_2d.h"
 #include "patches/patch_atlas.h"
 #include "resources/asset_bundle_updator.h"
 #include "resources/asset_file_manager.h"
 #include "resources/resource_manager.h"
+#include "resources/served_data.h"
 #include "resources/t_web_request.h"
 #include "resources/web_image.h"
 #include "support/game_files.h"
@@ -23,6 +26,7 @@ namespace hollin {
 namespace {
 
 using testing::MatchesRegex;
+using testing::UnorderedElementsAre;
 using Updator = AssetBundleUpdator;
 
 class Downloads : public GameFiles {
@@ -47,6 +51,16 @@ protected:
         script.run("notes = nil; " + call);
         runFramesUntil([&] { return !script.run("return notes").isAbsent(); });
         return script.run("return notes").text();
+    }
+
+    /// The MD5 text that the version list on the disk gives the name, or "none".
+    static std::string storedEntryOf(const std::string& name) {
+        ByteStream stream(unwrapped(readFile(cached("versions2.xml")), "versions2.xml"));
+        stream.readInt();
+        VersionTable table;
+        readVersionPairs(stream, table);
+        const std::string* md5 = table.find(name);
+        return md5 ? *md5 : "none";
     }
 
     static Bytes zipOf(const ZipEntries& entries) { return readFile(writeZip(scratchPath("served.zip"), entries)); }
@@ -158,6 +172,29 @@ TEST_F(Downloads, RequestsForOneFileShareADownloadThatIsRecordedTenSecondsLater)
     runFramesUntil([] { return fileExists(cached("versions2.xml")); });
     finish(AssetFileManager::LoadVersions());
     EXPECT_EQ(AssetFileManager::versionsTable.at("a.unz"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(Downloads, AListedFileFetchedOnDemandIsUnlistedOnTheDiskBeforeItIsReplaced) {
+    replaceFile(cached("a.unz"), "old");
+    AssetFileManager::versionsTable.set("a.unz", SimpleMD5::md5(viewOf("old")));
+    Updator::SaveVersions();
+    server.serve("/one/game/pc/a.unz", "new");
+    // The new entry is then saved at once, rather than ten seconds later.
+    Updator::versionChangeCount = 49;
+    const auto output = Array<Any>::ofLength(1);
+    const RoutineHandle download =
+        GameMain::instance->startRoutine(Updator::DownloadRemoteAssetBundle("a.unz", output));
+
+    // A kill may come in any frame. Whenever the new bytes are there, the list must not vouch for the old ones.
+    std::set<std::string> entriesBesideNewBytes;
+    runFramesUntil([&] {
+        if (fileExists(cached("a.unz")) && readTextFile(cached("a.unz")) == "new") {
+            entriesBesideNewBytes.insert(storedEntryOf("a.unz"));
+        }
+        return download.isDone() && storedEntryOf("a.unz") != "none";
+    });
+    EXPECT_EQ(output[0].text(), "a.unz");
+    EXPECT_THAT(entriesBesideNewBytes, UnorderedElementsAre("none", SimpleMD5::md5(viewOf("new"))));
 }
 
 TEST_F(Downloads, AFailedOnDemandDownloadLeavesNoTrace) {

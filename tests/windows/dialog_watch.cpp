@@ -141,6 +141,18 @@ void DialogWatch::stop() {
     }
 }
 
+std::vector<std::string> fileTypesOf(HWND dialog) {
+    const HWND box = GetDlgItem(dialog, cmb1);
+    std::vector<std::string> labels;
+    const LRESULT count = SendMessageW(box, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        std::wstring label(SendMessageW(box, CB_GETLBTEXTLEN, index, 0), L'\0');
+        SendMessageW(box, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(label.data()));
+        labels.push_back(utf8(label));
+    }
+    return labels;
+}
+
 DialogWatch::Preparation typeFileName(const std::string& path) {
     return [path](HWND dialog) {
         // The name box is a combination box, and the text goes into the edit box inside it.
@@ -155,6 +167,8 @@ DialogWatch::Preparation typeFileName(const std::string& path) {
 
 DialogWatch::Preparation checkPromptAndSelect(const std::string& prompt, const std::optional<std::string>& folder) {
     return [prompt, folder](HWND dialog) {
+        // Of the folder browser's two styles, only the new one that the client asks for can be resized.
+        check((GetWindowLongW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0, "the folder browser is of the new style");
         std::vector<std::string> texts;
         for (const HWND part : windowsIn(dialog)) {
             if (classOf(part) == L"Static" && IsWindowVisible(part)) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // The script that runs a dialog's case only presses the key that answers it. Everything that a user would do before
 // that is done here, by messages to the dialog, once it has shown: typed keys can be lost on a busy machine.
@@ -46,10 +47,14 @@ private:
     std::thread thread_;
 };
 
+/// The labels of the file types that the file dialog offers, in its type box.
+std::vector<std::string> fileTypesOf(HWND dialog);
+
 /// Puts the path into the file dialog's name box, and the focus on that box.
 DialogWatch::Preparation typeFileName(const std::string& path);
 
-/// Checks that the folder browser shows `prompt` above its tree, and selects `folder` when one is given.
+/// Checks that the folder browser is of the new style and shows `prompt` above its tree, and selects `folder` when one
+/// is given.
 DialogWatch::Preparation checkPromptAndSelect(const std::string& prompt, const std::optional<std::string>& folder);
 
 }  // namespace hollin::windows_tests

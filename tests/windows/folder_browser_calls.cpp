@@ -20,20 +20,27 @@ namespace {
 /// The prompt that the folder browser shows above its tree. The window's own title is the system's.
 constexpr char folderQuestion[] = "请选择下载路径";
 constexpr char fileDialogTitle[] = "选择文件";
+/// The label of the file chooser's usual filter.
+constexpr char allFiles[] = "所有文件(*.*)";
 
 std::string nameIn(std::string_view path) {
     return std::string(path.substr(path.rfind('\\') + 1));
 }
 
-/// What the file chooser gives its callback, with each answer once, and the title of the dialog that it showed.
+/// What the file chooser gives its callback, with each answer once, and the title and file types of the dialog that it
+/// showed.
 struct FileChoice {
     std::vector<std::string> answers;
     std::string title;
+    std::vector<std::string> fileTypes;
 };
 
-FileChoice chooseFile(DialogWatch::Preparation prepare) {
-    DialogWatch watch(std::move(prepare));
+FileChoice chooseFile(const DialogWatch::Preparation& prepare) {
     FileChoice choice;
+    DialogWatch watch([&](HWND dialog) {
+        choice.fileTypes = fileTypesOf(dialog);
+        prepare(dialog);
+    });
     FolderBrowserHelper::SelectFile([&](const std::string& path) { choice.answers.push_back(path); });
     choice.title = watch.title();
     return choice;
@@ -47,6 +54,7 @@ void theFileDialogGivesTheTypedPathOfAnExistingFile(const Arguments& arguments) 
     const FileChoice choice = chooseFile(typeFileName(typed));
 
     checkEqual(choice.title, fileDialogTitle, "the dialog's title");
+    checkEqual(joined(choice.fileTypes), allFiles, "the file types offered");
     check(choice.answers.size() == 1, concat("the callback is called once; answers: ", joined(choice.answers)));
     checkEqual(choice.answers[0], typed, "the chosen path");
     checkEqual(joined(log.of(LogType::Error)), "", "the errors logged");
@@ -67,7 +75,7 @@ void theFileDialogGivesNothingWhenCancelled(const Arguments&) {
 std::string chooseFolder(const std::optional<std::string>& folder) {
     DialogWatch watch(checkPromptAndSelect(folderQuestion, folder));
     const std::string chosen = FolderBrowserHelper::GetPathFromWindowsExplorer(folderQuestion);
-    // It fails when no dialog showed, or one without the prompt.
+    // It fails when no dialog showed, or one of the old style or without the prompt.
     watch.title();
     return chosen;
 }
