@@ -120,9 +120,9 @@ void measureFloodedDownload() {
     const std::string twoGiB = toText(std::int64_t{2} << 30);
     const double declared =
         peakMiBWhileFlooded({.body = piece, .headers = {{"Content-Length", twoGiB}}, .fault = "flood"});
-    report("resident MiB gained while a server declares and sends 2 GiB for a 2 MB file", declared, Goal::atMost(16));
+    report("Resident MiB gained while a server declares and sends 2 GiB for a 2 MB file", declared, Goal::atMost(16));
     const double undeclared = peakMiBWhileFlooded({.body = piece, .fault = "flood"});
-    report("resident MiB gained while a server sends 2 GiB undeclared for a 2 MB file", undeclared, Goal::atMost(16));
+    report("Resident MiB gained while a server sends 2 GiB undeclared for a 2 MB file", undeclared, Goal::atMost(16));
 }
 
 void measureUpdateCheck() {
