@@ -393,8 +393,9 @@ How to read the types:
 - A class has the members of its bases too, except `New`; they are listed with the base.
 - `T?` may be nil, both ways: a parameter takes nil as an absent value, and a result or property may be nil. A type
   without `?` gives no nil, and as a parameter refuses nil with an error, except these: a `string` parameter takes
-  nil as "", a `copy of List<T>` parameter takes nil as an empty list, a `RunningRoutine` parameter takes nil as a
-  routine that has ended, and `any` and `...` include nil. `A or B` takes either; `(A or B)?` also nil.
+  nil as "" (so does `string or integer`), a `copy of List<T>` parameter takes nil as an empty list, a
+  `RunningRoutine` parameter takes nil as a routine that has ended, and `any` and `...` include nil. A `!` after one
+  of these, as in `string!`, refuses nil all the same. `A or B` takes either; `(A or B)?` also nil.
 - `[T = v]` may be left out, and is then `v`, written as a script would write it. `...` stands for any further
   arguments.
 - `out T` takes a placeholder, and the value comes back as a further result, after the function's own. A

@@ -155,8 +155,14 @@ struct ScriptType<Map<Key, Value>> {
     static std::string name() { return "Map<" + scriptTypeList<Key, Value>() + ">"; }
 };
 
+/// "!" marks a parameter that refuses the nil that its type would otherwise read as a value, such as "".
 template <class T>
-struct ScriptType<Required<T>> : ScriptType<T> {};
+struct ScriptType<Required<T>> {
+    static std::string name() {
+        const std::string name = ScriptType<T>::name();
+        return nilOf<T>() == Nil::Replaced ? name + "!" : name;
+    }
+};
 
 /// Its items are no more optional than the array.
 template <class T>

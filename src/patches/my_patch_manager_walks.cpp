@@ -169,6 +169,8 @@ Routine MyPatchManager::walk(Walk kind) {
         if (failsWith(patch->errorMsg, copiesPatchMessage)) {
             co_return;
         }
+        // A failure without a message, such as a file that neither server gave, ends the walk as well: going on
+        // would report the next package's success in its place.
         if (lastStatus < 0) {
             _updateStatus = lastStatus;
             co_return;

@@ -257,6 +257,8 @@ TEST(ReferencePage, TellsACopyFromASharedSequenceAndMarksWhatMayBeNil) {
         {scriptTypeName<Texts>(), "string?[]?"},
         {scriptTypeName<Required<Texts>>(), "string[]"},
         {scriptTypeName<Required<Array<int>>>(), "integer[]"},
+        {scriptTypeName<Required<std::string>>(), "string!"},
+        {scriptTypeName<Required<std::vector<int>>>(), "copy of List<integer>!"},
         {scriptTypeName<std::optional<std::string>>(), "string?"},
         {scriptTypeName<const std::string&>(), "string"},
         {scriptTypeName<Callback<bool(Vector3)>>(), "(function(Vector3): boolean)?"},
