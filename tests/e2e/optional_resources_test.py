@@ -183,6 +183,21 @@ class OptionalResourcesTest(ClientTest):
                 self.assertIn("/one/horse", self.play(fetch))
                 self.assertEqual(tree(app.cache / "optionalres")["horse.unz"], RESOURCES["horse"])
 
+    def test_a_batch_that_stops_saves_no_entry_of_it_but_the_removals(self):
+        """Only a batch that stores every resource saves what it recorded; a kill after a failure keeps to that."""
+        old = {name: bundle({f"{name}.txt": "old"}) for name in RESOURCES}
+        for name, content in old.items():
+            write_file(self.app.cache / f"optionalres/{name}.unz", content)
+        write_file(self.app.cache / "optionalres/__md5.txt", formats.text_pairs(md5s(old)))
+        # The wolf cannot be replaced: a folder holds its place.
+        (self.app.cache / "optionalres/wolf.unz").unlink()
+        write_file(self.app.cache / "optionalres/wolf.unz/in", b"")
+        self.play('expect(batch("horse", "wolf"), -1) expect(ResourceManager.checkOptionalFile("optionalres/horse"), 1)')
+        stored = tree(self.app.cache / "optionalres")
+        self.assertEqual(stored["horse.unz"], RESOURCES["horse"])
+        # Both entries left before their files were replaced; the new horse's follows only with a whole batch.
+        self.assertEqual(formats.read_text_pairs(stored["__md5.txt"]), {})
+
     def test_the_check_reports_through_its_callback_or_else_as_an_event(self):
         self.server.put("game/pc/versions2.xml", server_list({"a": b"12", "versions2.xml": b"3", "b": b"456"}))
         self.play("""
