@@ -122,7 +122,10 @@ bool ResourceManager::unlistStoredOptRes(const std::string& name) {
     if (!unlistBeforeReplacing(stored, name, save)) {
         return false;
     }
-    loadedRecord().remove(name);
+    // The record in memory is left unloaded, for the first batch to load and to fetch the list with it.
+    if (optResVersion) {
+        optResVersion->remove(name);
+    }
     return true;
 }
 

@@ -109,6 +109,20 @@ class OptionalResourcesTest(ClientTest):
         stored = tree(self.app.cache / "optionalres")
         self.assertEqual(stored, {"horse.unz": RESOURCES["horse"], "wolf.unz": RESOURCES["wolf"]})
 
+    def test_the_routine_for_one_file_leaves_the_record_to_the_first_batch(self):
+        """The batch that loads the record also fetches the list, though the scripts registered one before."""
+        asked = self.play(f"""
+            U.optUrl_1, U.optUrl_2 = GameConfig.getConfig("opturl_1"), GameConfig.getConfig("opturl_2")
+            GameMain.instance:StartCoroutine(U.requestOptionalDesc("optionalres/"))
+            expect(nextEvent(), "-112|")
+            local horse = OptResUpdator.DoDownload2(U.optUrl_1, "horse", "{md5(RESOURCES["horse"])}")
+            GameMain.instance:StartCoroutine(horse)
+            waitUntil(function() return OptResUpdator.downloadSize > 0 end)
+            expect(batch("wolf"), 100)
+            expect(table.concat(events[1] or {{}}, "|"), "-112|")
+        """)
+        self.assertEqual(asked, ["/one/__md5", "/one/horse", "/one/__md5", "/one/wolf"])
+
     def test_a_single_request_ends_with_exactly_one_event(self):
         self.server.put(FOLDER + "horse.unz", MISSING, bases=["one"])
         self.server.put(FOLDER + "horse.unz", formats.lzma_container(RESOURCES["horse"]), bases=["two"])
