@@ -139,11 +139,7 @@ OptResUpdator::Status OptResUpdator::store(const std::string& name, const std::o
     }
     downloadSize = wrappingAdd(downloadSize, data.size());
     const std::string path = joinPath(GameConfig::cachePath(), fileOf(name));
-    // The scripts may run this routine alone, before any batch has loaded the record.
-    if (!ResourceManager::optResVersion) {
-        ResourceManager::LoadOptResVersion();
-    }
-    if (!unlistBeforeReplacing(*ResourceManager::optResVersion, name, ResourceManager::SaveOptResVersion)) {
+    if (!ResourceManager::unlistStoredOptRes(name)) {
         errorMsg = recordFailure();
         return RecordNotSaved;
     }

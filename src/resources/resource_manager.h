@@ -150,6 +150,11 @@ public:
     static void LoadOptResVersion();
     static void SaveOptResVersion();
 
+    /// Takes the name's entry out of the record, and out of the record on the disk alone, before its stored file is
+    /// replaced. What the memory holds beyond the disk, such as a running batch's entries, is saved only when it is
+    /// due. False, with the error logged and both records unchanged, when the record could not be stored.
+    static bool unlistStoredOptRes(const std::string& name);
+
     /// For "optionalres/NAME": 2 when the server does not list it, 1 when the stored copy is current, else 0.
     static int checkOptionalFile(const std::string& name);
 

@@ -68,7 +68,7 @@ Routine fetchAndStore(std::string resName, std::string fileName, bool isRetry, s
     failure = "optional file save failed2";
     co_await unpackOnWorker(fetched.reply.data);
     const std::string path = joinPath(GameConfig::cachePath(), localNameOf(fileName));
-    if (!unlistBeforeReplacing(loadedRecord(), toLower(resName), ResourceManager::SaveOptResVersion)) {
+    if (!ResourceManager::unlistStoredOptRes(toLower(resName))) {
         co_return;
     }
     try {
@@ -87,6 +87,19 @@ Routine fetchAndStore(std::string resName, std::string fileName, bool isRetry, s
     }
 }
 
+/// The entries of the record on the disk up to the first fault in it, which is logged.
+void readRecord(VersionTable& table) {
+    try {
+        ByteStream stream(readFile(recordPath()));
+        for (int left = readCount(stream); left > 0; --left) {
+            const std::string name = stream.readString();
+            table.add(name, stream.readString());
+        }
+    } catch (const Error& error) {
+        Log::info(summaryOf(error));
+    }
+}
+
 }  // namespace
 
 void ResourceManager::LoadOptResVersion() {
@@ -97,15 +110,23 @@ void ResourceManager::LoadOptResVersion() {
         return;
     }
     optResVersion->clear();
-    try {
-        ByteStream stream(readFile(recordPath()));
-        for (int left = readCount(stream); left > 0; --left) {
-            const std::string name = stream.readString();
-            optResVersion->add(name, stream.readString());
-        }
-    } catch (const Error& error) {
-        Log::info(summaryOf(error));
+    readRecord(*optResVersion);
+}
+
+bool ResourceManager::unlistStoredOptRes(const std::string& name) {
+    VersionTable stored;
+    if (fileExists(recordPath())) {
+        readRecord(stored);
     }
+    const auto save = [&stored] { replaceFile(recordPath(), encodeVersionPairs(stored)); };
+    if (!unlistBeforeReplacing(stored, name, save)) {
+        return false;
+    }
+    // The record in memory is left unloaded, for the first batch to load and to fetch the list with it.
+    if (optResVersion) {
+        optResVersion->remove(name);
+    }
+    return true;
 }
 
 void ResourceManager::SaveOptResVersion() {

@@ -109,6 +109,20 @@ class OptionalResourcesTest(ClientTest):
         stored = tree(self.app.cache / "optionalres")
         self.assertEqual(stored, {"horse.unz": RESOURCES["horse"], "wolf.unz": RESOURCES["wolf"]})
 
+    def test_the_routine_for_one_file_leaves_the_record_to_the_first_batch(self):
+        """The batch that loads the record also fetches the list, though the scripts registered one before."""
+        asked = self.play(f"""
+            U.optUrl_1, U.optUrl_2 = GameConfig.getConfig("opturl_1"), GameConfig.getConfig("opturl_2")
+            GameMain.instance:StartCoroutine(U.requestOptionalDesc("optionalres/"))
+            expect(nextEvent(), "-112|")
+            local horse = OptResUpdator.DoDownload2(U.optUrl_1, "horse", "{md5(RESOURCES["horse"])}")
+            GameMain.instance:StartCoroutine(horse)
+            waitUntil(function() return OptResUpdator.downloadSize > 0 end)
+            expect(batch("wolf"), 100)
+            expect(table.concat(events[1] or {{}}, "|"), "-112|")
+        """)
+        self.assertEqual(asked, ["/one/__md5", "/one/horse", "/one/__md5", "/one/wolf"])
+
     def test_a_single_request_ends_with_exactly_one_event(self):
         self.server.put(FOLDER + "horse.unz", MISSING, bases=["one"])
         self.server.put(FOLDER + "horse.unz", formats.lzma_container(RESOURCES["horse"]), bases=["two"])
@@ -182,6 +196,21 @@ class OptionalResourcesTest(ClientTest):
                 self.server.take_targets()
                 self.assertIn("/one/horse", self.play(fetch))
                 self.assertEqual(tree(app.cache / "optionalres")["horse.unz"], RESOURCES["horse"])
+
+    def test_a_batch_that_stops_saves_no_entry_of_it_but_the_removals(self):
+        """Only a batch that stores every resource saves what it recorded; a kill after a failure keeps to that."""
+        old = {name: bundle({f"{name}.txt": "old"}) for name in RESOURCES}
+        for name, content in old.items():
+            write_file(self.app.cache / f"optionalres/{name}.unz", content)
+        write_file(self.app.cache / "optionalres/__md5.txt", formats.text_pairs(md5s(old)))
+        # The wolf cannot be replaced: a folder holds its place.
+        (self.app.cache / "optionalres/wolf.unz").unlink()
+        write_file(self.app.cache / "optionalres/wolf.unz/in", b"")
+        self.play('expect(batch("horse", "wolf"), -1) expect(ResourceManager.checkOptionalFile("optionalres/horse"), 1)')
+        stored = tree(self.app.cache / "optionalres")
+        self.assertEqual(stored["horse.unz"], RESOURCES["horse"])
+        # Both entries left before their files were replaced; the new horse's follows only with a whole batch.
+        self.assertEqual(formats.read_text_pairs(stored["__md5.txt"]), {})
 
     def test_the_check_reports_through_its_callback_or_else_as_an_event(self):
         self.server.put("game/pc/versions2.xml", server_list({"a": b"12", "versions2.xml": b"3", "b": b"456"}))

@@ -190,6 +190,20 @@ TEST(WalkFile, FindsAnObstacleWhoseOutlineCrossesItself) {
     }
     WalkFile::Outline twisted = circle;
     std::swap(twisted[300], twisted[301]);
+    // The circle as a hole in a square, through a cut there and back: it must wind against the square.
+    const auto squareAround = [](const WalkFile::Outline& hole) {
+        WalkFile::Outline outline = {{-60, 0}};
+        outline.insert(outline.end(), hole.begin(), hole.end());
+        outline.insert(outline.end(), {hole.front(), {-60, 0}, {-60, -60}, {60, -60}, {60, 60}, {-60, 60}});
+        return outline;
+    };
+    // Both from the corner on the cut, at x = -50.
+    WalkFile::Outline clockwise;
+    WalkFile::Outline counterClockwise;
+    for (int corner = 0; corner < 400; ++corner) {
+        clockwise.push_back(circle[(600 - corner) % 400]);
+        counterClockwise.push_back(circle[(200 + corner) % 400]);
+    }
     const WalkFile::Outline square = {{2, 2}, {4, 2}, {4, 4}, {2, 4}};
     const struct {
         const char* name;
@@ -204,6 +218,8 @@ TEST(WalkFile, FindsAnObstacleWhoseOutlineCrossesItself) {
         {"an eight that touches at one corner", {{2, 2}, {3, 3}, {4, 2}, {4, 4}, {3, 3}, {2, 4}}, false},
         {"a corner on a side", {{2, 2}, {6, 2}, {6, 4}, {4, 2}, {3, 4}}, false},
         {"a hole through a cut there and back", holed, false},
+        {"a round hole with many corners through a cut", squareAround(clockwise), false},
+        {"a round hole wound the way of its square", squareAround(counterClockwise), true},
         {"a bow tie", {{2, 2}, {4, 4}, {4, 2}, {2, 4}}, true},
         {"an eight that crosses at one corner", {{2, 2}, {3, 3}, {4, 4}, {4, 2}, {3, 3}, {2, 4}}, true},
         {"a corner that crosses a side", {{2, 2}, {6, 2}, {6, 4}, {4, 2}, {3, 0}}, true},

@@ -261,35 +261,52 @@ Contact selfContactOf(const std::vector<Point>& corners) {
 /// same way. Where it touches itself, at a corner, along a cut there and back or with a corner on a side, it may still
 /// pass over to the other side there, and turn the other way round the next lobe; or it may go round a lobe twice.
 /// Between two corners along x, its sides do not cross, so their order up that strip tells how often it goes round each
-/// piece of the strip. That takes time in the square of the corners, but only an outline that touches itself needs it.
+/// piece of the strip. The strips are swept in order along x with the sides that span them, so that an outline of many
+/// corners, which spans each strip with a few sides, is checked in about the time that it takes to sort them.
 bool goesOnceRound(const std::vector<Point>& corners) {
+    struct Side {
+        Point left;
+        Point right;
+        int turn;  ///< +1 for a side towards greater x, which an outline that goes round counter-clockwise has below.
+    };
     struct Passage {
         double y;
-        int turn;  ///< +1 for a side towards greater x, which an outline that goes round counter-clockwise has below.
+        int turn;
     };
     // Thinner than rounding can make a piece between two sides that meet, or lie along one another.
     constexpr double leastHeight = 1e-9;
+    const int count = static_cast<int>(corners.size());
+    std::vector<Side> sides;
+    for (int index = 0; index < count; ++index) {
+        const Point from = corners[index];
+        const Point to = corners[(index + 1) % count];
+        // Taken from its left end either way, a side gone along twice meets itself exactly. One along y spans no strip.
+        if (from.x < to.x) {
+            sides.push_back({from, to, 1});
+        } else if (to.x < from.x) {
+            sides.push_back({to, from, -1});
+        }
+    }
+    std::ranges::sort(sides, {}, [](const Side& side) { return side.left.x; });
     std::vector<double> stripBounds;
     std::ranges::transform(corners, std::back_inserter(stripBounds), &Point::x);
     std::ranges::sort(stripBounds);
     stripBounds.erase(std::ranges::unique(stripBounds).begin(), stripBounds.end());
-    const int count = static_cast<int>(corners.size());
     int way = 0;
+    std::size_t nextSide = 0;
+    std::vector<const Side*> spanning;
     std::vector<Passage> passages;
     for (std::size_t strip = 1; strip < stripBounds.size(); ++strip) {
         const double middle = (stripBounds[strip - 1] + stripBounds[strip]) / 2;
+        for (; nextSide < sides.size() && sides[nextSide].left.x < middle; ++nextSide) {
+            spanning.push_back(&sides[nextSide]);
+        }
+        std::erase_if(spanning, [middle](const Side* side) { return side->right.x < middle; });
         passages.clear();
-        for (int side = 0; side < count; ++side) {
-            Point left = corners[side];
-            Point right = corners[(side + 1) % count];
-            const int turn = left.x < right.x ? 1 : -1;
-            // Taken from its left end either way, a side gone along twice meets itself exactly.
-            if (right.x < left.x) {
-                std::swap(left, right);
-            }
-            if (left.x < middle && middle < right.x) {
-                passages.push_back({left.y + (middle - left.x) * (right.y - left.y) / (right.x - left.x), turn});
-            }
+        for (const Side* side : spanning) {
+            const Point left = side->left;
+            const Point right = side->right;
+            passages.push_back({left.y + (middle - left.x) * (right.y - left.y) / (right.x - left.x), side->turn});
         }
         std::ranges::sort(passages, {}, &Passage::y);
         int winding = 0;
