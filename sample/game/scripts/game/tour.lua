@@ -10,7 +10,7 @@ function Tour.start(name)
     end
 end
 
--- The limit is on the wall clock, because game time may run much faster than the servers.
+-- The limit is on the wall clock, os.time(), because under --step game time runs many times faster than the servers.
 function Tour.waitFor(what, condition)
     local deadline = os.time() + PATIENCE_SECONDS
     while not condition() do
