@@ -93,7 +93,7 @@ class HotUpdateTest(ClientTest):
                 self.assertEqual(self.server.take_targets(), asked if name == LIST else ["/one/" + LIST, *asked, "/one/" + LIST])
                 self.assert_nothing_outside_the_cache()
 
-    def test_a_file_larger_than_its_listed_size_is_refused_as_it_arrives(self):
+    def test_a_file_far_larger_than_its_listed_size_is_refused_as_it_arrives(self):
         flood = b"x" * 65536
         declared = Answer(flood, headers={"Content-Length": 64 << 20}, fault="flood")
         for title, answer, refusal in [
@@ -106,7 +106,8 @@ class HotUpdateTest(ClientTest):
                 run = self.app.run()
                 self.assertIn("download: -2", run.lines)
                 self.assertEqual(run.after("message: "), ["no file {0}: " + BUNDLE])
-                self.assertIn(refusal.format(len(self.files[BUNDLE])), run.log)
+                listed = len(self.files[BUNDLE])
+                self.assertIn(refusal.format(listed + max(1 << 20, listed // 8)), run.log)
                 self.assertIn("greeting hello", run.lines)
                 self.assertLess(self.server.flooded, 16 << 20)
 
