@@ -123,6 +123,8 @@ void measureFloodedDownload() {
     report("Resident MiB gained while a server declares and sends 2 GiB for a 2 MB file", declared, Goal::atMost(16));
     const double undeclared = peakMiBWhileFlooded({.body = piece, .fault = "flood"});
     report("Resident MiB gained while a server sends 2 GiB undeclared for a 2 MB file", undeclared, Goal::atMost(16));
+    const double missing = peakMiBWhileFlooded({.status = 404, .body = piece, .fault = "flood"});
+    report("Resident MiB gained while a server answers 404 with 2 GiB for a 2 MB file", missing, Goal::atMost(16));
 }
 
 void measureUpdateCheck() {

@@ -49,10 +49,8 @@ PatchOutcome MyPatch::applyAudioVersion(const std::string& text) {
 Routine MyPatch::DoDownloadAudio(PatchRun& run) {
     PatchRequest request = PatchRequest::forFile(downloadUrl_1, downloadUrl_2, patchName + ".zip", "patch fileUrl=");
     request.progress = &downloadSize;
-    // A version text without a size gives 0, which tells nothing.
-    if (const int listedSize = downloadFiles.front().size; listedSize > 0) {
-        request.expectSize(listedSize);
-    }
+    // A version text without a size gives 0, which bounds nothing.
+    request.expectListedSize(downloadFiles.front().size);
     co_await request.send();
     const PatchOutcome outcome = request.ok() ? unpackAudio(request.reply.data) : PatchOutcome::notDownloaded();
     if (!outcome.ok()) {

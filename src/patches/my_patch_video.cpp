@@ -35,16 +35,21 @@ Routine MyPatchVideo::CheckUpdate() {
 Routine MyPatchVideo::DoDownload() {
     PatchRun run(updateStatus, errorMsg);
     PatchRequest request = PatchRequest::forList(downloadUrl_1, downloadUrl_2, "", "MyPatchVideo DoDownload2 url=");
+    if (learnedSize_) {
+        request.expectSize(*learnedSize_);
+    }
     co_await request.send();
     run.endWith([&] { return request.ok() ? store(request.reply.data) : failureOf(request); });
 }
 
 PatchOutcome MyPatchVideo::compareSize(const WebReply& reply) {
     const std::optional<std::string> length = reply.header("Content-Length");
+    learnedSize_.reset();
     if (!length) {
         return {};
     }
     const int servedSize = parseInt(*length);
+    learnedSize_ = servedSize;
     const std::string path = joinSafeName(localPath, patchName);
     // The counts are those of this check: what an earlier one found owed would otherwise be fetched again, also once
     // the copy matches.

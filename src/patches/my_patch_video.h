@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "patches/patch_request.h"
@@ -14,6 +16,9 @@ public:
 
     /// A preloaded video whose copy is missing or differs gets a `sumSize`; any other loses a copy that differs. An
     /// answer with a size sets both counts afresh; one without leaves them.
+    ///
+    /// The download takes no more than the size that the last check was told; where it was told none, or before any
+    /// check, nothing bounds it.
     Routine CheckUpdate();
     Routine DoDownload();
 
@@ -32,6 +37,9 @@ public:
 private:
     PatchOutcome compareSize(const WebReply& reply);
     PatchOutcome store(const Bytes& content);
+
+    /// A video that has grown since the check is refused.
+    std::optional<std::int64_t> learnedSize_;
 };
 
 }  // namespace hollin

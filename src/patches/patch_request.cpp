@@ -37,6 +37,10 @@ void PatchRequest::expectSize(std::int64_t size) {
     options.expectedSize = size;
 }
 
+void PatchRequest::expectListedSize(std::int64_t size) {
+    options.expectedSize = boundForListedSize(size);
+}
+
 Routine PatchRequest::send() {
     for (const std::string& next : urls) {
         if (!debugLabel.empty()) {

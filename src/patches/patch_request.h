@@ -28,8 +28,11 @@ struct PatchRequest : Fetched {
     /// the range is then taken.
     void askForRange(std::int64_t first, std::int64_t last);
 
-    /// A body larger than the size that a list gives for the file fails the attempt.
+    /// A body larger than `size` fails the attempt.
     void expectSize(std::int64_t size);
+
+    /// A body larger than the bound of the size that a list gives for the file fails the attempt.
+    void expectListedSize(std::int64_t size);
 
     /// Leaves the outcome of the last attempt in this request.
     Routine send();
@@ -38,7 +41,7 @@ struct PatchRequest : Fetched {
 
     std::vector<std::string> urls;
     std::string debugLabel;  ///< Leads each URL in the debug log; empty for no line.
-    WebOptions options;
+    WebOptions options = {.keepsErrorBody = false};
     int* progress = nullptr;  ///< Grows by the bytes that arrive, also in an attempt that then fails.
     bool stopsWhenMissing = false;
 };

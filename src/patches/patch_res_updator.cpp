@@ -35,8 +35,8 @@ Routine PatchResUpdator::DoDownload2() {
     for (const auto& [name, md5] : selection) {
         const std::string path = concat(GameConfig::Platform(), "/res/", name, ".unz");
         PatchRequest request = PatchRequest::forFile(downloadUrl_1, downloadUrl_2, path, "patch fileUrl=");
-        if (const auto listed = sizes.find(name); listed != sizes.end() && listed->second > 0) {
-            request.expectSize(listed->second);
+        if (const auto listed = sizes.find(name); listed != sizes.end()) {
+            request.expectListedSize(listed->second);
         }
         co_await request.send();
         const PatchOutcome outcome =

@@ -8,7 +8,7 @@ std::vector<std::string> mirroredUrls(const std::string& primary, const std::str
 }
 
 Routine fetch(std::string url, Fetched& fetched, BodyCheck check, std::optional<std::int64_t> expectedSize) {
-    WebRequest request = WebRequest::send({.url = url, .expectedSize = expectedSize});
+    WebRequest request = WebRequest::send({.url = url, .expectedSize = expectedSize, .keepsErrorBody = false});
     co_await request;
     fetched.url = std::move(url);
     fetched.reply = request.takeReply();

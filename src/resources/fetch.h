@@ -28,7 +28,8 @@ using BodyCheck = Callback<void(const Bytes& body)>;
 std::vector<std::string> mirroredUrls(const std::string& primary, const std::string& secondary,
                                       const std::string& path);
 
-/// Where the size of the file is known, a body larger than `expectedSize` fails the attempt.
+/// Where the size of the file is known, a body larger than `expectedSize` fails the attempt. An error answer fails
+/// it by its status, whatever the length of its page, of which only the first few KiB are read.
 Routine fetch(std::string url, Fetched& fetched, BodyCheck check = nullptr,
               std::optional<std::int64_t> expectedSize = std::nullopt);
 

@@ -50,7 +50,8 @@ Routine FileStep::run() {
 }
 
 Routine FileStep::receive() {
-    WebRequest request = WebRequest::send({.url = url_, .expectedSize = listedSize_});
+    WebRequest request =
+        WebRequest::send({.url = url_, .expectedSize = boundForListedSize(listedSize_), .keepsErrorBody = false});
     do {
         co_await nextFrame();
         showProgress(oldDownloadSize_ + request.downloadedBytes());

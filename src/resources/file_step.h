@@ -13,7 +13,7 @@ namespace hollin {
 /// It is a local of the routine that awaits `run`.
 class FileStep {
 public:
-    /// A body larger than `listedSize`, the size that the server's list gives, is refused as it arrives.
+    /// A body past the bound of `listedSize`, the size that the server's list gives, is refused as it arrives.
     FileStep(std::string url, std::string path, std::string md5, std::optional<std::int64_t> listedSize);
 
     Routine run();

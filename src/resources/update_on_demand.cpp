@@ -65,7 +65,7 @@ Routine AssetBundleUpdator::DownloadRemoteAssetBundle(std::string name, Array<An
     const std::vector<std::string> urls = {downloadURL + serverPathOf(name), altDownloadURL + serverPathOf(name)};
     SLog::info("Try download " + urls.front());
     Fetched fetched;
-    co_await fetchFirst(urls, fetched, nullptr, listedSizeOf(name));
+    co_await fetchFirst(urls, fetched, nullptr, boundForListedSize(listedSizeOf(name)));
     if (!fetched.ok()) {
         SLog::info("download fail: " + excerptOf(fetched.url));
         co_return;

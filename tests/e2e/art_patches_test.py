@@ -161,9 +161,9 @@ class PackageTest(PatchTest):
 
     def test_audio_and_videos(self):
         sounds = art.zipped({"music/town.ogg": "town", "../evil.ogg": ""})
-        self.server.answer("/one/a__audio.txt", f"# version=0\r\n=x\r\nversion=7\r\nsize={len(sounds)}\r\n".encode())
+        self.server.answer("/one/a__audio.txt", f"# version=0\r\n=x\r\nversion=7\r\nsize={len(sounds) - 1}\r\n".encode())
         twice = art.zipped({"x.ogg": "", "y/x.mp3": ""})
-        self.server.answer("/one/a__audio.zip", Answer(status=500), sounds + bytes(64), twice, sounds)
+        self.server.answer("/one/a__audio.zip", Answer(status=500), sounds + bytes(1 << 20), twice, sounds)
         self.server.answer("/two/intro.mp4", b"intro")
         self.server.answer("/one/later.mp4", b"later")
         write_file(self.app.cache / "videos/later.mp4", "stale copy")
@@ -182,7 +182,8 @@ class PackageTest(PatchTest):
             print("got " .. M.errorMsg)
         """)
         town = self.app.cache / "res2d/a__audio/music/town.ogg"
-        self.assertEqual(run.after("got ")[0], f"{town} {len(sounds)}")
+        # The version text gives the archive's size a byte short, which the size's margin allows for.
+        self.assertEqual(run.after("got ")[0], f"{town} {len(sounds) - 1}")
         self.assertRegex(run.after("got ")[1], r"^down:/?one/gone.mp4, status=-1$")
         self.assertEqual((town.read_text(), self.cached("videos")), ("town", ["intro.mp4"]))
         self.assertEqual(self.server.take_targets().count("/one/gone.mp4"), 2)
@@ -276,7 +277,8 @@ class BundlePatchTest(PatchTest):
         self.server.answer("/one/Windows/res/new.unz", bundles["new"])
         self.server.answer("/two/Windows/res/old.unz", bundles["old"])
         self.server.answer("/one/Windows/res/bad.unz", b"served", Answer(status=500))
-        self.server.answer("/one/Windows/res/long.unz", bundles["long"] * 2)
+        # Past the margin that a listed size leaves.
+        self.server.answer("/one/Windows/res/long.unz", bundles["long"] + bytes((1 << 20) + 1))
         self.server.answer("/one/Windows/res/unsized.unz", unsized)
         self.app.resources = {"own.spriteatlas": '{"sprites": []}', "filelist.txt": "own\nown\n"}
         self.play(f"""

@@ -93,12 +93,13 @@ class HotUpdateTest(ClientTest):
                 self.assertEqual(self.server.take_targets(), asked if name == LIST else ["/one/" + LIST, *asked, "/one/" + LIST])
                 self.assert_nothing_outside_the_cache()
 
-    def test_a_file_larger_than_its_listed_size_is_refused_as_it_arrives(self):
+    def test_a_file_far_larger_than_its_listed_size_or_missing_behind_an_endless_page_is_refused_as_it_arrives(self):
         flood = b"x" * 65536
         declared = Answer(flood, headers={"Content-Length": 64 << 20}, fault="flood")
         for title, answer, refusal in [
             ("declared", declared, f"The answer declares {64 << 20} bytes, more than the {{}} expected"),
             ("undeclared", Answer(flood, fault="flood"), "The answer grew past the {} bytes expected"),
+            ("missing", Answer(flood, 404, fault="flood"), "download fail URL/two/game/pc/" + BUNDLE + " -2 errMsgHTTP/1.1 404 Not Found"),
         ]:
             with self.subTest(title):
                 self.start_over()
@@ -106,7 +107,9 @@ class HotUpdateTest(ClientTest):
                 run = self.app.run()
                 self.assertIn("download: -2", run.lines)
                 self.assertEqual(run.after("message: "), ["no file {0}: " + BUNDLE])
-                self.assertIn(refusal.format(len(self.files[BUNDLE])), run.log)
+                listed = len(self.files[BUNDLE])
+                refusal = refusal.replace("URL", self.server.url)
+                self.assertIn(refusal.format(listed + max(1 << 20, listed // 8)), run.log)
                 self.assertIn("greeting hello", run.lines)
                 self.assertLess(self.server.flooded, 16 << 20)
 

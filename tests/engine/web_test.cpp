@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "engine/web/web_request.h"
 #include "support/helpers.h"
 #include "support/http_peer.h"
@@ -108,6 +110,55 @@ TEST(ThreadedWeb, KeepsTheAskedRangeOfAnyAnswerAndNoMoreThanTheExpectedSize) {
         }
     }
     EXPECT_LT(peer.flooded(), 64 << 20) << "each flood ends when the client has what it wants";
+}
+
+TEST(ThreadedWeb, AnErrorPageIsCutShortUnlessTheRequestKeepsIt) {
+    const std::string page(1 << 16, 'e');
+    const std::string twoGiB = toText(std::int64_t{2} << 30);
+    HttpPeer peer;
+    peer.answer("/page", {{.status = 404, .body = page}});
+    peer.answer("/endless", {{.status = 404, .body = page, .fault = "flood"}});
+    peer.answer("/declares",
+                {{.status = 503, .body = page, .headers = {{"Content-Length", twoGiB}}, .fault = "flood"}});
+    const struct {
+        const char* path;
+        bool keeps;
+        std::optional<std::int64_t> expectedSize;
+        std::size_t kept;
+        const char* error;
+    } cases[] = {
+        {"/page", true, {}, page.size(), "HTTP/1.1 404 Not Found"},
+        {"/page", false, {}, 4096, "HTTP/1.1 404 Not Found"},
+        {"/endless", false, {}, 4096, "HTTP/1.1 404 Not Found"},
+        {"/endless", false, 10, 4096, "HTTP/1.1 404 Not Found"},
+        {"/declares", false, 10, 4096, "HTTP/1.1 503 Service Unavailable"},
+    };
+    for (const auto& c : cases) {
+        const WebReply reply = fetch(
+            WebRequest::send({.url = peer.url(c.path), .expectedSize = c.expectedSize, .keepsErrorBody = c.keeps}));
+        EXPECT_EQ(reply.result, WebResult::ProtocolError) << c.path;
+        EXPECT_EQ(reply.error, c.error) << c.path;
+        EXPECT_EQ(reply.data.size(), c.kept) << c.path;
+    }
+    EXPECT_LT(peer.flooded(), 64 << 20) << "a flooded error page ends once its first bytes are in";
+}
+
+TEST(ThreadedWeb, AListedSizeBoundsABodyWithAMargin) {
+    const struct {
+        std::optional<std::int64_t> listed;
+        std::optional<std::int64_t> bound;
+    } cases[] = {
+        {{}, {}},
+        {0, {}},
+        {-3, {}},
+        {1, 1 + (1 << 20)},
+        {8 << 20, (8 << 20) + (1 << 20)},
+        {80 << 20, 90 << 20},
+        {std::int64_t{INT32_MAX}, std::int64_t{INT32_MAX} + INT32_MAX / 8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(boundForListedSize(c.listed), c.bound) << c.listed.value_or(-1);
+    }
 }
 
 TEST(ThreadedWeb, ReportsProgressAndCanBeStopped) {

@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/format.h"
 #include "core/game_config.h"
 #include "data/byte_stream.h"
 #include "data/simple_md5.h"
@@ -220,6 +221,38 @@ TEST(MyPatchManager, AVideoIsDownloadedOnlyWhileItsCopyDiffersFromTheServedOne) 
     server.serve("/intro.mp4", "intro, cut anew");
     EXPECT_EQ(walked(check), "100 15 0");
     EXPECT_EQ(walked(Manager::DoDownload), "100 15 15");
+}
+
+TEST(MyPatchManager, AVideoDownloadTakesNoMoreThanTheSizeThatItsCheckWasTold) {
+    addRoutineHost();
+    HttpPeer server;
+    const std::string checked(1000, 'v');
+    const std::string flood(1 << 16, 'v');
+    const std::string twoGiB = toText(std::int64_t{2} << 30);
+    const struct {
+        const char* title;
+        HttpPeer::Answer download;
+        const char* outcome;
+    } cases[] = {
+        {"declares more", {.body = flood, .headers = {{"Content-Length", twoGiB}}, .fault = "flood"}, "-1 1000 0"},
+        {"sends more", {.body = flood, .fault = "flood"}, "-1 1000 0"},
+        {"missing behind an endless page", {.status = 404, .body = flood, .fault = "flood"}, "-1 1000 0"},
+        {"as checked", {.body = checked}, "100 1000 1000"},
+    };
+    const auto walked = [](void (*start)()) {
+        start();
+        runFramesUntil([] { return Manager::updateStatus() != 0; });
+        return concat(Manager::updateStatus(), " ", Manager::sumSize(), " ", Manager::downloadSize());
+    };
+    for (const auto& c : cases) {
+        server.answer("/intro.mp4", {{.body = checked}, c.download});
+        Manager::InitPatchVideos("intro " + server.url("/intro.mp4") + " 1");
+        EXPECT_EQ(walked([] { Manager::CheckUpdate(""); }), "100 1000 0") << c.title;
+        EXPECT_EQ(walked(Manager::DoDownload), c.outcome) << c.title;
+        const std::string copy = Manager::getPatchVideo("intro")->localPath + "intro.mp4";
+        EXPECT_EQ(fileExists(copy) ? fileSize(copy) : -1, c.download.body == checked ? 1000 : -1) << c.title;
+    }
+    EXPECT_LT(server.flooded(), 64 << 20);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
@@ -209,27 +210,70 @@ TEST_F(Downloads, AFailedOnDemandDownloadLeavesNoTrace) {
     EXPECT_THAT(Updator::downloadingAssetBundles, IsEmpty());
 }
 
-TEST_F(Downloads, AnOnDemandFileThatTheLastCheckListedMayNotBeLargerThanListed) {
+/// A version list that gives each path the MD5 of "listed" and the size.
+Bytes listOf(const std::vector<std::string>& paths, int size) {
     ByteStream list;
     list.writeInt(0);
-    list.writeInt(2);
-    for (const char* path : {"short.unz", "long.unz"}) {
+    list.writeInt(static_cast<int>(paths.size()));
+    for (const std::string& path : paths) {
         list.writeString(path);
-        list.writeString("listed");
-        list.writeInt(3);
+        list.writeString(SimpleMD5::md5(viewOf("listed")));
+        list.writeInt(size);
     }
-    Updator::compareWithServer(list.toArray());
-    server.answer("/one/game/pc/short.unz", {{.body = "four"}});
-    server.serve("/two/game/pc/short.unz", "abc");
-    server.answer("/one/game/pc/long.unz", {{.body = "more", .fault = "flood"}});
+    return list.toArray();
+}
+
+TEST_F(Downloads, AnOnDemandFileMayBeALittleLargerThanTheLastCheckListedButNoMore) {
+    Updator::compareWithServer(listOf({"rough.unz", "long.unz", "missing.unz"}, 3));
+    const std::string flood(1 << 16, 'x');
+    server.answer("/one/game/pc/rough.unz", {{.body = "four"}});
+    server.answer("/one/game/pc/long.unz", {{.body = flood, .fault = "flood"}});
     server.answer("/two/game/pc/long.unz",
-                  {{.body = "more", .headers = {{"Content-Length", "100000"}}, .fault = "flood"}});
+                  {{.body = flood, .headers = {{"Content-Length", toText(2 << 20)}}, .fault = "flood"}});
+    for (const char* base : {"/one", "/two"}) {
+        server.answer(concat(base, "/game/pc/missing.unz"), {{.status = 404, .body = flood, .fault = "flood"}});
+    }
     server.serve("/one/game/pc/unlisted.unz", "any size");
-    for (const char* name : {"short.unz", "long.unz", "unlisted.unz"}) {
+    for (const char* name : {"rough.unz", "long.unz", "missing.unz", "unlisted.unz"}) {
         finish(Updator::DownloadRemoteAssetBundle(name, Array<Any>::ofLength(1)));
     }
-    EXPECT_THAT(listFiles(cached("")), ElementsAre("short.unz", "unlisted.unz"));
-    EXPECT_EQ(readTextFile(cached("short.unz")), "abc");
+    EXPECT_THAT(listFiles(cached("")), ElementsAre("rough.unz", "unlisted.unz"));
+    EXPECT_EQ(readTextFile(cached("rough.unz")), "four");
+    EXPECT_LT(server.flooded(), 16 << 20);
+}
+
+TEST_F(Downloads, AnUpdateFileALittleLargerThanListedIsJudgedByItsMd5) {
+    const struct {
+        const char* served;
+        int status;
+        const char* stored;
+    } cases[] = {
+        {"listed", 1, "listed"},
+        {"LISTED", -3, "none"},
+    };
+    for (const auto& c : cases) {
+        removeFile(cached("rough.unz"));
+        AssetFileManager::versionsTable.clear();
+        Updator::compareWithServer(listOf({"rough.unz"}, 5));
+        server.serve("/one/game/pc/rough.unz", c.served);
+        server.serve("/two/game/pc/rough.unz", c.served);
+        finish(Updator::DoDownload());
+        EXPECT_EQ(Updator::updateStatus, c.status) << c.served;
+        EXPECT_EQ(fileExists(cached("rough.unz")) ? readTextFile(cached("rough.unz")) : "none", c.stored);
+    }
+}
+
+TEST_F(Downloads, AnUpdateFileMissingBehindAnEndlessPageFailsAsMissingAndHoldsLittle) {
+    Updator::compareWithServer(listOf({"big.unz"}, 2'000'000));
+    for (const char* base : {"/one", "/two"}) {
+        server.answer(concat(base, "/game/pc/big.unz"),
+                      {{.status = 404, .body = std::string(1 << 16, 'e'), .fault = "flood"}});
+    }
+    finish(Updator::DoDownload());
+    EXPECT_EQ(Updator::updateStatus, -2);
+    EXPECT_EQ(Updator::updateErrorMessage, "DOWNLOAD_FILE_FAILbig.unz");
+    EXPECT_LT(server.flooded(), 16 << 20);
+    EXPECT_THAT(server.takeTargets(), ElementsAre("/one/game/pc/big.unz", "/two/game/pc/big.unz"));
 }
 
 TEST_F(Downloads, AnUnlistedPatchIsFetchedByTheStepByStepLoaderAlone) {

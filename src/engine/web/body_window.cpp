@@ -11,6 +11,8 @@ namespace hollin {
 namespace {
 
 constexpr int wholeContent = 200;
+constexpr int firstError = 400;
+constexpr std::int64_t errorPageBytes = 4096;
 
 bool isSuccess(int status) {
     return status >= 200 && status < 300;
@@ -18,7 +20,7 @@ bool isSuccess(int status) {
 
 }  // namespace
 
-BodyWindow::BodyWindow(const WebOptions& options) : url_(options.url) {
+BodyWindow::BodyWindow(const WebOptions& options) : url_(options.url), keepsErrorBody_(options.keepsErrorBody) {
     // The head of a resource says how large its body would be; that is what it was asked for.
     if (options.method != WebOptions::Method::Head) {
         asked_ = options.range;
@@ -34,6 +36,10 @@ void BodyWindow::open(const WebReply& head) {
     kept_ = 0;
     range_.reset();
     limit_.reset();
+    pageLimit_.reset();
+    if (status >= firstError && !keepsErrorBody_) {
+        pageLimit_ = errorPageBytes;
+    }
     if (!isSuccess(status)) {
         return;
     }
@@ -64,6 +70,9 @@ ByteView BodyWindow::take(ByteView piece) {
         const std::int64_t from = std::clamp(range_->first - at, std::int64_t{0}, size);
         const std::int64_t to = std::clamp(range_->last + 1 - at, from, size);
         piece = piece.subspan(from, to - from);
+    }
+    if (pageLimit_) {
+        piece = piece.first(std::min(*pageLimit_ - kept_, static_cast<std::int64_t>(piece.size())));
     }
     if (limit_ && kept_ + static_cast<std::int64_t>(piece.size()) > *limit_) {
         refuse(concat("The answer grew past the ", *limit_, " bytes expected"));

@@ -9,8 +9,9 @@
 
 namespace hollin {
 
-/// The part of an answer's body that a request asked for: its range, and no more than its expected size. Only the
-/// body of a successful answer is bounded; error pages and redirects pass as they are.
+/// The part of an answer's body that a request asked for: its range, and no more than its expected size. Those bound
+/// the body of a successful answer alone. An error page is cut short, and ends the transfer, where the request does
+/// not keep error bodies; redirects pass as they are.
 class BodyWindow {
 public:
     explicit BodyWindow(const WebOptions& options);
@@ -23,8 +24,9 @@ public:
     /// what it expects.
     ByteView take(ByteView piece);
 
-    /// Whether the rest of the body is of no use: the asked range of a whole resource has all arrived.
-    bool isFull() const { return range_ && kept_ == range_->length(); }
+    /// Whether the rest of the body is of no use: the asked range of a whole resource, or as much of an error page as
+    /// the request keeps, has all arrived.
+    bool isFull() const { return (range_ && kept_ == range_->length()) || (pageLimit_ && kept_ == *pageLimit_); }
 
     /// What the body should come to, for progress; 0 when that is unknown.
     std::int64_t expectedLength() const { return range_ ? range_->length() : declared_; }
@@ -35,8 +37,10 @@ private:
     std::string url_;
     std::optional<ByteRange> asked_;
     std::optional<std::int64_t> expectedSize_;
+    bool keepsErrorBody_ = true;
     std::optional<ByteRange> range_;  ///< What to cut out of a whole resource.
     std::optional<std::int64_t> limit_;
+    std::optional<std::int64_t> pageLimit_;  ///< How much of an error page to keep before the transfer ends.
     std::int64_t declared_ = 0;
     std::int64_t position_ = 0;  ///< How much of the body has arrived.
     std::int64_t kept_ = 0;

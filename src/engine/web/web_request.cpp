@@ -1,5 +1,7 @@
 #include "engine/web/web_request.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -44,6 +46,14 @@ ContentRange::ContentRange(const WebReply& head) {
         first = tryParseInt64(parts[1]);
         total = tryParseInt64(parts[3]);
     }
+}
+
+std::optional<std::int64_t> boundForListedSize(std::optional<std::int64_t> listedSize) {
+    constexpr std::int64_t leastMargin = 1 << 20;
+    if (listedSize.value_or(0) <= 0) {
+        return std::nullopt;
+    }
+    return *listedSize + std::max(leastMargin, *listedSize / 8);
 }
 
 WebRequest WebRequest::get(std::string url, float timeout) {

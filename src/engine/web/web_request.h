@@ -73,10 +73,20 @@ struct WebOptions {
     /// fail as connection errors whose message names the size.
     std::optional<std::int64_t> expectedSize;
 
+    /// Whether the body of an error answer (status 400 and above) is worth holding. The client's own downloads report
+    /// such an answer by its status line alone, so they keep at most a few KiB of its page and end the transfer
+    /// there, however long the page is; the failure is the same. A script's own request keeps the page whole.
+    bool keepsErrorBody = true;
+
     /// When set, this takes the body of an HTTP answer piece by piece in place of `WebReply::data`, on the thread that
     /// makes the transfer. `head` has the status and the headers. Answering false aborts the transfer.
     Callback<bool(const WebReply& head, ByteView piece)> sink;
 };
+
+/// What bounds a body whose size a list gives. A publishing tool may count a file's size a little otherwise, and what
+/// a download stores is judged by its MD5, so the bound leaves a margin: the larger of 1 MiB and an eighth of the
+/// size. No size, or one of 0 or less, bounds nothing.
+std::optional<std::int64_t> boundForListedSize(std::optional<std::int64_t> listedSize);
 
 class WebTransfer;
 

@@ -41,7 +41,7 @@ private:
 
     WebOptions options_;
     BodyWindow window_;
-    bool hasAskedBytes_ = false;  ///< The asked range of a whole resource is in, so the rest was not awaited.
+    bool hasAskedBytes_ = false;  ///< All that the request wants of the body is in, so the rest was not awaited.
     WebReply reply_;
     std::string statusLine_;
     std::vector<std::uint8_t> body_;
