@@ -10,7 +10,8 @@ namespace hollin {
 namespace {
 
 Routine download(C_下载::Del_图片 receive, std::string url) {
-    const WebRequest request = WebRequest::get(url);
+    // Only a picture is read: an error page is cut short, and its status line reports it.
+    const WebRequest request = WebRequest::send({.url = url, .keepsErrorBody = false});
     Log::info(url);
     co_await request;
     if (!request.reply().ok()) {
