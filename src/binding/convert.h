@@ -72,6 +72,9 @@ struct Convert<Required<T>> {
         }
         return {Convert<T>::get(lua, index)};
     }
+
+    /// For a result that is never absent.
+    static void push(lua_State* lua, const Required<T>& value) { pushValue(lua, value.value); }
 };
 
 /// A parameter that reads nil as absent, as `T` does, for a call that refuses an absent one with an error of its own:

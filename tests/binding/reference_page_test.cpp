@@ -7,6 +7,7 @@
 #include "support/helpers.h"
 #include "support/script.h"
 #include "ui/gui_toggle.h"
+#include "world/agents/map_nav_agent.h"
 
 namespace hollin {
 namespace {
@@ -305,6 +306,7 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
         group = QuarlEngine.SceneObject.New("group"):AddComponent(GUIToggleGroup)
         masked = UASegment.New(1)
         masked:encrypt("k", 1)
+        agent = QuarlEngine.SceneObject.New("agent"):AddComponent(MapNavAgent)
     )");
     const struct {
         const ClassDescription& type;
@@ -322,6 +324,9 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
          "group:NotifyToggleOn(nil)", "..Toggle is not part of ToggleGroup..group"},
         {classOf<GUIToggleGroup>, "| `NotifyToggleOff` | method | `(GUIToggle, [boolean = true])` |",
          "group:NotifyToggleOff(nil, false)", "..Toggle is not part of ToggleGroup..group"},
+        // Its list is emptied and refilled, never dropped.
+        {classOf<MapNavAgent>, "| `activePath` | property | `List<Vector2>` |", "agent.activePath = nil",
+         "List<Vector2> expected, got nil"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT(classSection(c.type), testing::HasSubstr(c.row));
