@@ -28,6 +28,7 @@ enum class Nil {
     Replaced,  ///< nil reads as a value of the type, such as ""; scripts never get nil
     Absent,    ///< nil reads as absent, and an absent value reaches scripts as nil
     Included,  ///< nil is one of the values, as any value is
+    ByCall,    ///< nil reads as absent, and the call refuses it with an error of its own; scripts never get nil
 };
 
 /// Any class that has no conversion of its own is a record, and travels as a plain table.
@@ -71,6 +72,25 @@ struct Convert<Required<T>> {
         }
         return {Convert<T>::get(lua, index)};
     }
+
+    /// For a result that is never absent.
+    static void push(lua_State* lua, const Required<T>& value) { pushValue(lua, value.value); }
+};
+
+/// A parameter that reads nil as absent, as `T` does, for a call that refuses an absent one with an error of its own:
+/// the page shows that nil is refused, and the call still says why.
+template <class T>
+struct RequiredByCall {
+    T value;
+};
+
+template <class T>
+struct Convert<RequiredByCall<T>> {
+    static_assert(Convert<T>::nil == Nil::Absent, "only an absent value can be left to the call");
+    static constexpr Nil nil = Nil::ByCall;
+
+    static Fit fit(lua_State* lua, int index) { return Convert<T>::fit(lua, index); }
+    static RequiredByCall<T> get(lua_State* lua, int index) { return {Convert<T>::get(lua, index)}; }
 };
 
 template <class T>

@@ -164,6 +164,10 @@ struct ScriptType<Required<T>> {
     }
 };
 
+/// Shown without "?", as the call refuses nil.
+template <class T>
+struct ScriptType<RequiredByCall<T>> : ScriptType<T> {};
+
 /// Its items are no more optional than the array.
 template <class T>
 struct ScriptType<Required<Array<std::optional<T>>>> {

@@ -16,28 +16,30 @@
 namespace hollin {
 namespace {
 
-/// The arity of a function that takes any number of arguments.
-constexpr int anyCount = -1;
+/// How a function of the table counts its arguments.
+enum class Count {
+    Exact,  ///< another number of arguments raises the count error
+    Loose,  ///< a missing argument reads as nil, and further ones are ignored, as scripts often pass one too many
+    Any,    ///< the function reads every argument itself
+};
 
-/// The fewest arguments of a lookup: with its prefix left out, it takes any component, as with an empty prefix.
-constexpr int objectAlone = 1;
-
-/// Refuses more arguments than the function's arity, or fewer than its fewest. Its name, its arity and its fewest
-/// are upvalues.
-template <int (*body)(lua_State*)>
-int withArity(lua_State* lua) {
-    const int arity = static_cast<int>(lua_tointeger(lua, lua_upvalueindex(2)));
-    if (arity == anyCount) {
-        return body(lua);
-    }
-    const int fewest = static_cast<int>(lua_tointeger(lua, lua_upvalueindex(3)));
-    const int count = lua_gettop(lua);
-    if (count < fewest || count > arity) {
+/// The count error, for a function whose name is its first upvalue.
+void refuseCountOtherThan(lua_State* lua, int arity) {
+    if (lua_gettop(lua) != arity) {
         const std::string_view name = textAt(lua, lua_upvalueindex(1));
         throw ArgumentError(concat("invalid arguments to method: cs.", name, " takes ", arity));
     }
-    // An argument left out reads as nil.
-    lua_settop(lua, arity);
+}
+
+/// Holds the function to its count. Its name and its arity are upvalues.
+template <int (*body)(lua_State*), Count count>
+int counted(lua_State* lua) {
+    const int arity = static_cast<int>(lua_tointeger(lua, lua_upvalueindex(2)));
+    if constexpr (count == Count::Exact) {
+        refuseCountOtherThan(lua, arity);
+    } else if constexpr (count == Count::Loose) {
+        lua_settop(lua, arity);
+    }
     return body(lua);
 }
 
@@ -45,17 +47,16 @@ struct CsFunction {
     const char* name;
     lua_CFunction function;
     int arity;
-    int fewest;
 };
 
-template <int (*body)(lua_State*)>
-constexpr CsFunction csFunction(const char* name, int arity, int fewest) {
-    return {name, rawFunction<withArity<body>>, arity, fewest};
+template <int (*body)(lua_State*), Count count = Count::Loose>
+constexpr CsFunction csFunction(const char* name, int arity) {
+    return {name, rawFunction<counted<body, count>>, arity};
 }
 
 template <int (*body)(lua_State*)>
-constexpr CsFunction csFunction(const char* name, int arity) {
-    return csFunction<body>(name, arity, arity);
+constexpr CsFunction exactly(const char* name, int arity) {
+    return csFunction<body, Count::Exact>(name, arity);
 }
 
 template <class... Elements>
@@ -81,33 +82,32 @@ int pushCast(lua_State* lua, const Camera& camera, Vector2 screenPoint, float di
 
 void SysCall::registerFunc(lua_State* lua) {
     constexpr CsFunction functions[] = {
-        csFunction<IsNull>("IsNull", 1),
+        exactly<IsNull>("IsNull", 1),
         csFunction<ArrayToTable>("ArrayToTable", 1),
         csFunction<GetLuaComponentArgs>("GetLuaComponentArgs", 1),
-        csFunction<PackTable>("PackTable", anyCount),
-        csFunction<Raycast>("Raycast", 3),
-        csFunction<Raycast2>("Raycast2", 4),
-        csFunction<GetAppPath>("GetAppPath", 0),
-        csFunction<GetCachePath>("GetCachePath", 0),
+        csFunction<PackTable, Count::Any>("PackTable", 0),
+        exactly<Raycast>("Raycast", 3),
+        exactly<Raycast2>("Raycast2", 4),
+        exactly<GetAppPath>("GetAppPath", 0),
+        exactly<GetCachePath>("GetCachePath", 0),
         csFunction<GetCurrentPlatform>("GetCurrentPlatform", 0),
         csFunction<EnumValue>("EnumValue", 1),
         csFunction<GetGameObjectSize>("GetGameObjectSize", 1),
         csFunction<AddLuaComponent>("AddLuaComponent", 2),
-        csFunction<GetLuaComponentInChildren>("GetLuaComponentInChildren", 2, objectAlone),
-        csFunction<GetLuaComponentsInChildren>("GetLuaComponentsInChildren", 2, objectAlone),
-        csFunction<GetLuaComponent>("GetLuaComponent", 2, objectAlone),
-        csFunction<GetLuaComponents>("GetLuaComponents", 2, objectAlone),
-        csFunction<GetCsComponent>("GetCsComponent", 2, objectAlone),
-        csFunction<GetTimeOfDay>("GetTimeOfDay", 0),
-        csFunction<NewGUID>("NewGUID", 0),
+        csFunction<GetLuaComponentInChildren>("GetLuaComponentInChildren", 2),
+        csFunction<GetLuaComponentsInChildren>("GetLuaComponentsInChildren", 2),
+        csFunction<GetLuaComponent>("GetLuaComponent", 2),
+        csFunction<GetLuaComponents>("GetLuaComponents", 2),
+        csFunction<GetCsComponent>("GetCsComponent", 2),
+        exactly<GetTimeOfDay>("GetTimeOfDay", 0),
+        exactly<NewGUID>("NewGUID", 0),
     };
     lua_pushliteral(lua, "cs");
     lua_createtable(lua, 0, std::size(functions));
-    for (const auto& [name, function, arity, fewest] : functions) {
+    for (const auto& [name, function, arity] : functions) {
         lua_pushstring(lua, name);
         lua_pushinteger(lua, arity);
-        lua_pushinteger(lua, fewest);
-        lua_pushcclosure(lua, function, 3);
+        lua_pushcclosure(lua, function, 2);
         lua_setfield(lua, -2, name);
     }
     lua_rawset(lua, LUA_GLOBALSINDEX);

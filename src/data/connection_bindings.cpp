@@ -5,8 +5,8 @@
 namespace hollin {
 namespace {
 
-/// The encoder knows no absent text or array, so nil is refused before the call. `writeLongs` takes a null array as
-/// the stream does.
+/// The encoder knows no absent text or array, and masking no absent key, so nil is refused before the call.
+/// `writeLongs` takes a null array as the stream does.
 void writeString(UASegment& self, Required<std::string> text) {
     self.writeString(text.value);
 }
@@ -101,8 +101,8 @@ void describeSegment(Registry& registry) {
         .function<&UASegment::reset>("reset")
         .function<&UASegment::getDataIntoBytes>("getDataIntoBytes")
         .function<&setDataFromBytes>("setDataFromBytes")
-        .function<&UASegment::encrypt>("encrypt")
-        .function<&UASegment::dencrypt>("dencrypt")
+        .function<refusingNil<&UASegment::encrypt>>("encrypt")
+        .function<refusingNil<&UASegment::dencrypt>>("dencrypt")
         .function<&UASegment::sendPacket>("sendPacket");
     for (const char* name : {"TimeSinceStart", "MicroSecond"}) {
         type.function<&UASegment::TimeSinceStart>(name);

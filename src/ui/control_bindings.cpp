@@ -35,6 +35,17 @@ void describeToggle(Registry& registry) {
         .function<doNothing>("GraphicUpdateComplete");
 }
 
+/// A group refuses a missing toggle as it does any toggle that is not one of its members, with its own message.
+using Member = RequiredByCall<Handle<GUIToggle>>;
+
+void notifyToggleOn(GUIToggleGroup& self, Member toggle, bool notify) {
+    self.NotifyToggleOn(toggle.value, notify);
+}
+
+void notifyToggleOff(GUIToggleGroup& self, Member toggle, bool notify) {
+    self.NotifyToggleOff(toggle.value, notify);
+}
+
 void describeToggleGroup(Registry& registry) {
     using Choice = GUIToggleGroup::ChoiceType;
     registry.enumeration<Choice>("GUIToggleGroup.ChoiceType",
@@ -48,9 +59,9 @@ void describeToggleGroup(Registry& registry) {
         .property<&GUIToggleGroup::onValueChanged>("onValueChanged")
         .function<&GUIToggleGroup::RegisterToggle>("RegisterToggle")
         .function<&GUIToggleGroup::UnregisterToggle>("UnregisterToggle")
-        .function<&GUIToggleGroup::NotifyToggleOn>("NotifyToggleOn")
+        .function<&notifyToggleOn>("NotifyToggleOn")
         .defaults(true)
-        .function<&GUIToggleGroup::NotifyToggleOff>("NotifyToggleOff")
+        .function<&notifyToggleOff>("NotifyToggleOff")
         .defaults(true)
         .function<&GUIToggleGroup::AnyTogglesOn>("AnyTogglesOn")
         .function<&GUIToggleGroup::ActiveToggles>("ActiveToggles")

@@ -21,6 +21,11 @@ void describeStatics(ClassBuilder<Agent>& agent) {
         .function<overload<Vector3>(&Agent::GetVector3_300)>("GetVector3_300");
 }
 
+/// The active path is emptied and refilled, never dropped, so scripts neither get nil for it nor give it.
+Required<List<Vector2>> activePath(const Agent& self) {
+    return {self.activePath()};
+}
+
 void describeMovement(ClassBuilder<Agent>& agent) {
     agent.field<&Agent::maxSpeed>("maxSpeed")
         .field<&Agent::stoppingDistance>("stoppingDistance")
@@ -31,7 +36,7 @@ void describeMovement(ClassBuilder<Agent>& agent) {
         .field<&Agent::pause>("pause")
         .property<&Agent::map>("map")
         .property<&Agent::position, &Agent::setPosition>("position")
-        .property<&Agent::activePath, &Agent::setActivePath>("activePath")
+        .property<&activePath, refusingNil<&Agent::setActivePath>>("activePath")
         .property<&Agent::activePath2>("activePath2")
         .property<&Agent::primeGoal>("primeGoal")
         .property<&Agent::pathPending>("pathPending")

@@ -3,8 +3,11 @@
 #include "base/text.h"
 #include "binding/registry.h"
 #include "data/byte_stream.h"
+#include "data/ua_segment.h"
 #include "support/helpers.h"
 #include "support/script.h"
+#include "ui/gui_toggle.h"
+#include "world/agents/map_nav_agent.h"
 
 namespace hollin {
 namespace {
@@ -240,6 +243,11 @@ TEST(ReferencePage, MarksEachTypeByWhatItsConversionReallyDoesWithNil) {
         std::optional<int>, Winch*, Handle<Winch>, std::shared_ptr<Hook>, const TypeInfo*, std::vector<int>, Bytes,
         Array<Vector2>, List<int>, Map<std::string, int>, Callback<void()>, Callback<int(int)>, LuaFunction, LuaTable,
         Routine, RoutineHandle, Required<std::string>, Required<Bytes>, Required<Texts>>(machine);
+    // One that leaves nil to the call reads it as absent, though the page shows no nil.
+    machine.protect([](lua_State* lua) {
+        lua_pushnil(lua);
+        EXPECT_FALSE(Convert<RequiredByCall<Handle<Winch>>>::get(lua, 1).value);
+    });
 }
 
 TEST(ReferencePage, TellsACopyFromASharedSequenceAndMarksWhatMayBeNil) {
@@ -264,6 +272,7 @@ TEST(ReferencePage, TellsACopyFromASharedSequenceAndMarksWhatMayBeNil) {
         {scriptTypeName<Callback<bool(Vector3)>>(), "(function(Vector3): boolean)?"},
         {scriptTypeName<Callback<void(int, std::string)>>(), "function(integer, string)?"},
         {scriptTypeName<Winch&>(), "Test.Winch"},
+        {scriptTypeName<RequiredByCall<Handle<Winch>>>(), "Test.Winch"},
         {scriptTypeName<const TypeInfo*>(), "class?"},
     };
     for (const auto& c : cases) {
@@ -288,6 +297,40 @@ TEST(ReferencePage, WritesDefaultsAndConstantsAsAScriptWouldWriteThem) {
           "| `Wide` | constant | `= 2000LL` |  |", "| `Ratio` | constant | `= 0.028` |  |",
           R"(| `Line` | constant | `= "\n\""` |  |)"}) {
         EXPECT_THAT(winch, testing::HasSubstr(row));
+    }
+}
+
+TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
+    Script machine;
+    machine.run(R"(
+        group = QuarlEngine.SceneObject.New("group"):AddComponent(GUIToggleGroup)
+        masked = UASegment.New(1)
+        masked:encrypt("k", 1)
+        agent = QuarlEngine.SceneObject.New("agent"):AddComponent(MapNavAgent)
+    )");
+    const struct {
+        const ClassDescription& type;
+        const char* row;
+        const char* call;
+        const char* error;
+    } cases[] = {
+        // Even a segment that is masked already, which ignores the key, is given none.
+        {classOf<UASegment>, "| `encrypt` | method | `(byte[], integer)` |", "masked:encrypt(nil, 0)",
+         "byte[] expected, got nil"},
+        {classOf<UASegment>, "| `dencrypt` | method | `(byte[], integer)` |", "masked:dencrypt(nil, 0)",
+         "byte[] expected, got nil"},
+        // The group itself refuses a missing toggle, as no member.
+        {classOf<GUIToggleGroup>, "| `NotifyToggleOn` | method | `(GUIToggle, [boolean = true])` |",
+         "group:NotifyToggleOn(nil)", "..Toggle is not part of ToggleGroup..group"},
+        {classOf<GUIToggleGroup>, "| `NotifyToggleOff` | method | `(GUIToggle, [boolean = true])` |",
+         "group:NotifyToggleOff(nil, false)", "..Toggle is not part of ToggleGroup..group"},
+        // Its list is emptied and refilled, never dropped.
+        {classOf<MapNavAgent>, "| `activePath` | property | `List<Vector2>` |", "agent.activePath = nil",
+         "List<Vector2> expected, got nil"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(classSection(c.type), testing::HasSubstr(c.row));
+        machine.run(concat("fails([[", c.error, "]], function() ", c.call, " end)"));
     }
 }
 

@@ -173,29 +173,42 @@ TEST_F(ScriptComponents, TheCsTableAnswersSmallQuestions) {
         expect(cs.IsNull(object), true)
         expect(cs.IsNull(nil), false)
         fails("is not QuarlEngine.Object type", cs.IsNull, bytes)
-        -- Every function of a fixed arity refuses one argument more and, where it has any, one fewer. A lookup also
-        -- takes its scene object alone, and then its prefix is empty.
-        local lookups = {
-            GetLuaComponentInChildren = true, GetLuaComponentsInChildren = true, GetLuaComponent = true,
-            GetLuaComponents = true, GetCsComponent = true,
-        }
+        -- Seven functions take an exact number of arguments, and refuse one more and, where they take any, one fewer.
         local arities = {
-            IsNull = 1, ArrayToTable = 1, GetLuaComponentArgs = 1, Raycast = 3, Raycast2 = 4, GetAppPath = 0,
-            GetCachePath = 0, GetCurrentPlatform = 0, EnumValue = 1, GetGameObjectSize = 1, AddLuaComponent = 2,
-            GetLuaComponentInChildren = 2, GetLuaComponentsInChildren = 2, GetLuaComponent = 2, GetLuaComponents = 2,
-            GetCsComponent = 2, GetTimeOfDay = 0, NewGUID = 0,
+            IsNull = 1, Raycast = 3, Raycast2 = 4, GetAppPath = 0, GetCachePath = 0, GetTimeOfDay = 0, NewGUID = 0,
         }
         for name, arity in pairs(arities) do
             local refusal = "invalid arguments to method: cs." .. name .. " takes " .. arity
-            local fewest = lookups[name] and arity - 1 or arity
             fails(refusal, cs[name], unpack({}, 1, arity + 1))
-            if fewest > 0 then fails(refusal, cs[name], unpack({}, 1, fewest - 1)) end
+            if arity > 0 then fails(refusal, cs[name], unpack({}, 1, arity - 1)) end
         end
-        for name in pairs(lookups) do
-            local alone, withEmptyPrefix = { cs[name](object) }, { cs[name](object, "") }
-            assert(#withEmptyPrefix > 0 and #alone == #withEmptyPrefix, name)
-            for i, found in ipairs(withEmptyPrefix) do expect(alone[i], found) end
+        -- The others ignore further arguments, and read a missing one as nil: a lookup of the scene object alone has
+        -- an empty prefix.
+        local function expectSame(expected, actual, case)
+            assert(#expected > 0 and #actual == #expected, case)
+            for i, value in ipairs(expected) do expect(actual[i], value) end
         end
+        local lookups = {
+            cs.GetLuaComponent, cs.GetLuaComponents, cs.GetCsComponent, cs.GetLuaComponentInChildren,
+            cs.GetLuaComponentsInChildren,
+        }
+        local calls = {
+            { cs.GetLuaComponentArgs, components[1] }, { cs.ArrayToTable, components[1].dic.Keys },
+            { cs.EnumValue, Direction.Reverse }, { cs.GetCurrentPlatform }, { cs.GetGameObjectSize, object },
+        }
+        for case, lookup in ipairs(lookups) do
+            expectSame({ lookup(object, "") }, { lookup(object) }, case)
+            calls[#calls + 1] = { lookup, object, "" }
+        end
+        for case, call in ipairs(calls) do
+            local arguments = { unpack(call, 2) }
+            local plain = { call[1](unpack(arguments)) }
+            arguments[#arguments + 1] = "one too many"
+            expectSame(plain, { call[1](unpack(arguments)) }, case)
+        end
+        expect(cs.EnumValue(), -1)
+        fails("expected, got nil", cs.GetGameObjectSize)
+        fails("expected, got nil", cs.GetLuaComponent)
         expect(table.concat(cs.PackTable("a", 1, "b")), "ab")
         expect(#cs.PackTable(), 0)
         expect(table.concat({ cs.ArrayToTable(components[1].dic.Keys) }), "okgone")

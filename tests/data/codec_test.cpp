@@ -147,7 +147,7 @@ TEST(UASegment, ZipsATextOnlyBeyond4096Bytes) {
 TEST(UASegment, MasksOnceAndChecksItsCounts) {
     Script().run(R"(
         local segment = UASegment.New(1, "\1\2\3\4")
-        fails("session key is absent", segment.encrypt, segment, nil, 0)
+        fails("byte[] expected, got nil", segment.encrypt, segment, nil, 0)
         fails("key is empty", segment.encrypt, segment, "", 1)
         segment:encrypt("\16\32", 3)
         segment:encrypt("\16\32", 3)
