@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -128,25 +129,88 @@ double secondsPerCall(const Action& work) {
     };
     benchmark::RegisterBenchmark("work", loop)->UseRealTime()->MinTime(0.1)->Repetitions(5);
     BestTime best;
-    benchmark::RunSpecifiedBenchmarks(&best);
+    // Named, so that a filter that the library takes from its environment cannot leave the loop out.
+    benchmark::RunSpecifiedBenchmarks(&best, "^work");
     benchmark::ClearRegisteredBenchmarks();
+    if (!std::isfinite(best.seconds)) {
+        // Without a time the figure is infinite or not a number, and its row would pass for a measurement.
+        std::fprintf(stderr, "hollin-bench: the library measured no time for a call\n");
+        std::exit(1);
+    }
     return best.seconds;
 }
 
+namespace {
+
+constexpr char usage[] = R"(usage: hollin-bench [NAME]
+
+Measures the client's speed and memory, each benchmark in a process of its own, and prints a table on standard
+output: a row for each figure, with the value measured, its goal, and "met" or "MISSED". A time is a ratio to a
+baseline measured in the same run. With NAME it runs only the benchmarks whose names contain NAME; quote a name
+with spaces: hollin-bench "sample crowd". The client's log follows the table on standard error, for a benchmark
+that failed or logged an error. The exit status is 1 when a benchmark failed, and 2 for arguments that it does
+not take.
+
+The benchmarks:
+)";
+
+/// One indented line for each benchmark that is registered.
+std::string namesOfBenchmarks() {
+    std::string names;
+    for (const auto& entry : processWide<Benchmarks>()) {
+        names += concat(names.empty() ? "" : "\n", "  ", entry.first);
+    }
+    return names;
+}
+
+[[noreturn]] void refuseArguments(const std::string& problem) {
+    std::fprintf(stderr, "hollin-bench: %s\n", problem.c_str());
+    std::exit(2);
+}
+
+/// The part of the names that picks the benchmarks to run: "" for all. Leaves the process for --help and for
+/// arguments that it does not take.
+std::string chosenNamePart(const std::vector<std::string_view>& words) {
+    if (std::ranges::find(words, "--help") != words.end() || std::ranges::find(words, "-h") != words.end()) {
+        std::printf("%s%s\n", usage, namesOfBenchmarks().c_str());
+        std::exit(0);
+    }
+    if (words.size() > 1) {
+        refuseArguments("more than one name; see hollin-bench --help");
+    }
+    if (words.empty()) {
+        return "";
+    }
+    if (words[0].starts_with("-")) {
+        refuseArguments(concat("unknown option \"", words[0], "\"; see hollin-bench --help"));
+    }
+    return std::string(words[0]);
+}
+
+}  // namespace
 }  // namespace hollin
 
-/// Runs every benchmark, or those whose names contain the argument.
 int main(int argumentCount, char** arguments) {
     using namespace hollin;
-    benchmark::Initialize(&argumentCount, arguments);
-    const std::string_view filter = argumentCount > 1 ? arguments[1] : "";
+    const std::string namePart = chosenNamePart({arguments + 1, arguments + argumentCount});
+    std::vector<std::pair<std::string, void (*)()>> chosen;
+    for (const auto& [name, measure] : processWide<Benchmarks>()) {
+        if (contains(name, namePart)) {
+            chosen.emplace_back(name, measure);
+        }
+    }
+    if (chosen.empty()) {
+        refuseArguments(
+            concat("no benchmark's name contains \"", namePart, "\"; the benchmarks are:\n", namesOfBenchmarks()));
+    }
+    // The library's own flags would change what a figure measures, so it is given none of the arguments.
+    int libraryArgumentCount = 1;
+    benchmark::Initialize(&libraryArgumentCount, arguments);
 
     std::printf("| %-76s | %8s | %-8s | %-6s |\n|---|---|---|---|\n", "Figure", "Measured", "Goal", "");
     std::vector<Outcome> outcomes;
-    for (const auto& [name, measure] : processWide<Benchmarks>()) {
-        if (contains(name, filter)) {
-            outcomes.push_back(runInOwnProcess(name, measure));
-        }
+    for (const auto& [name, measure] : chosen) {
+        outcomes.push_back(runInOwnProcess(name, measure));
     }
     std::fflush(stdout);
     int failures = 0;

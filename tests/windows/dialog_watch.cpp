@@ -74,13 +74,41 @@ HWND readyDialog() {
     return dialog == windows.end() ? nullptr : *dialog;
 }
 
+/// The file name of the program that the process runs, or its number when it cannot be asked.
+std::string programNameOf(DWORD process) {
+    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+    wchar_t path[MAX_PATH];
+    DWORD length = MAX_PATH;
+    const bool found = handle != nullptr && QueryFullProcessImageNameW(handle, 0, path, &length);
+    if (handle != nullptr) {
+        CloseHandle(handle);
+    }
+    if (!found) {
+        return concat("process ", process);
+    }
+    const std::wstring_view whole(path, length);
+    return utf8(whole.substr(whole.rfind(L'\\') + 1));
+}
+
+/// Many of the system's windows have no title, so each is told by its class, its program and its size as well.
+std::string described(HWND window) {
+    const std::wstring title = textOf(window);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    return concat(title.empty() ? std::string("untitled") : concat("\"", utf8(title), "\""), " (",
+                  utf8(classOf(window)), " of ", programNameOf(process), ", ", frame.right - frame.left, "x",
+                  frame.bottom - frame.top, ")");
+}
+
 }  // namespace
 
 std::string windowsOnScreen() {
     std::vector<std::string> shown;
     for (const HWND window : topLevelWindows()) {
         if (IsWindowVisible(window)) {
-            shown.push_back(concat("\"", utf8(textOf(window)), "\" (", utf8(classOf(window)), ")"));
+            shown.push_back(described(window));
         }
     }
     return shown.empty() ? "none" : joined(shown);

@@ -15,7 +15,7 @@
 
 namespace hollin::windows_tests {
 
-/// The visible top-level windows, each as its title and class, for a message.
+/// The visible top-level windows of every program, each as its title, class, program and size, for a message.
 std::string windowsOnScreen();
 
 /// Watches, from a thread of its own, for the dialog that the case's call shows. Once the dialog has taken the focus,

@@ -1,11 +1,13 @@
 // The tests of the Windows calls of the desktop tools, which scripts/test-windows-calls runs under Wine. With --list
 // it names its cases; with the name of a case and that case's arguments it runs it, prints "ok" or "FAILED" and why,
-// and exits 0 or 1.
+// and exits 0 or 1. With --windows it names the windows on screen, for the script's account of a dialog that it could
+// not answer.
 
 #include <string>
 
 #include "base/text.h"
 #include "checks.h"
+#include "dialog_watch.h"
 
 namespace hollin::windows_tests {
 namespace {
@@ -26,12 +28,16 @@ int runNamed(const std::vector<std::string>& words) {
         }
         return 0;
     }
+    if (words == std::vector<std::string>{"--windows"}) {
+        print(windowsOnScreen());
+        return 0;
+    }
     for (const TestCase& testCase : cases) {
         if (!words.empty() && words[0] == testCase.name) {
             return runCase(testCase, Arguments(words.begin() + 1, words.end()));
         }
     }
-    print("usage: windows_calls (--list | CASE [ARGUMENT...])");
+    print("usage: windows_calls (--list | --windows | CASE [ARGUMENT...])");
     return 2;
 }
 
