@@ -21,7 +21,7 @@ struct SequenceClass {
     }
 
     static ClassBuilder<Storage> describe(std::string_view name) {
-        return describeUnnamed<Storage>(name).template property<&size>("Length").template indexer<&at, &setAt>();
+        return describeUnnamed<Storage>(name).template property<&size>("Length").template indexer<&at, &setAt>("index");
     }
 };
 
@@ -43,9 +43,9 @@ struct SharedClass<List<T>> : SequenceClass<T, Length::Growable> {
     static void describe() {
         Base::describe("List")
             .template property<&Base::size>("Count")
-            .template function<&add>("Add")
-            .template function<&insert>("Insert")
-            .template function<&removeAt>("RemoveAt")
+            .template function<&add>("Add", "key, value")
+            .template function<&insert>("Insert", "index, value")
+            .template function<&removeAt>("RemoveAt", "index")
             .template function<&clear>("Clear");
     }
 };
@@ -71,11 +71,11 @@ struct SharedClass<Map<Key, Value>> {
         describeUnnamed<Storage>("Map")
             .template property<&size>("Count")
             .template property<&keys>("Keys")
-            .template indexer<&find, &set>()
-            .template function<&find>("Get")
-            .template function<&containsKey>("ContainsKey")
-            .template function<&add>("Add")
-            .template function<&remove>("Remove")
+            .template indexer<&find, &set>("key")
+            .template function<&find>("Get", "key")
+            .template function<&containsKey>("ContainsKey", "key")
+            .template function<&add>("Add", "key, value")
+            .template function<&remove>("Remove", "key")
             .template function<&clear>("Clear");
     }
 };
@@ -89,7 +89,7 @@ struct SharedClass<Callback<Result(Arguments...)>> {
         return Callback<Result(Arguments...)>(sharedOf(self))(std::forward<Arguments>(arguments)...);
     }
 
-    static void describe() { describeUnnamed<Storage>("Callback").template operation<&call>("__call"); }
+    static void describe() { describeUnnamed<Storage>("Callback").template operation<&call>("__call", "arguments"); }
 };
 
 template <class... Arguments>
@@ -98,10 +98,10 @@ struct SharedClass<Event<Arguments...>> {
 
     static void describe() {
         describeUnnamed<Storage>("Listeners")
-            .template function<&Storage::add>("AddListener")
-            .template function<&Storage::remove>("RemoveListener")
+            .template function<&Storage::add>("AddListener", "role, memberName, overload")
+            .template function<&Storage::remove>("RemoveListener", "kind, listener")
             .template function<&Storage::clear>("RemoveAllListeners")
-            .template function<&Storage::invoke>("Invoke");
+            .template function<&Storage::invoke>("Invoke", "arguments");
     }
 };
 
