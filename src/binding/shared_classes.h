@@ -9,6 +9,18 @@ namespace hollin {
 template <class Shared>
 struct SharedClass;
 
+/// The names of arguments that only their types tell apart: "argument", or "argument1, argument2" for more.
+inline std::string argumentNames(std::size_t count) {
+    if (count == 1) {
+        return "argument";
+    }
+    std::string names;
+    for (std::size_t i = 1; i <= count; ++i) {
+        names += concat(i > 1 ? ", " : "", "argument", i);
+    }
+    return names;
+}
+
 template <class T, Length length>
 struct SequenceClass {
     using Storage = SequenceStorage<T, length>;
@@ -43,7 +55,7 @@ struct SharedClass<List<T>> : SequenceClass<T, Length::Growable> {
     static void describe() {
         Base::describe("List")
             .template property<&Base::size>("Count")
-            .template function<&add>("Add", "key, value")
+            .template function<&add>("Add", "value")
             .template function<&insert>("Insert", "index, value")
             .template function<&removeAt>("RemoveAt", "index")
             .template function<&clear>("Clear");
@@ -89,7 +101,9 @@ struct SharedClass<Callback<Result(Arguments...)>> {
         return Callback<Result(Arguments...)>(sharedOf(self))(std::forward<Arguments>(arguments)...);
     }
 
-    static void describe() { describeUnnamed<Storage>("Callback").template operation<&call>("__call", "arguments"); }
+    static void describe() {
+        describeUnnamed<Storage>("Callback").template operation<&call>("__call", argumentNames(sizeof...(Arguments)));
+    }
 };
 
 template <class... Arguments>
@@ -97,11 +111,12 @@ struct SharedClass<Event<Arguments...>> {
     using Storage = Listeners<Arguments...>;
 
     static void describe() {
+        const std::string listener = concat("listener(", argumentNames(sizeof...(Arguments)), ")");
         describeUnnamed<Storage>("Listeners")
-            .template function<&Storage::add>("AddListener", "role, memberName, overload")
-            .template function<&Storage::remove>("RemoveListener", "kind, listener")
+            .template function<&Storage::add>("AddListener", listener)
+            .template function<&Storage::remove>("RemoveListener", listener)
             .template function<&Storage::clear>("RemoveAllListeners")
-            .template function<&Storage::invoke>("Invoke", "arguments");
+            .template function<&Storage::invoke>("Invoke", argumentNames(sizeof...(Arguments)));
     }
 };
 

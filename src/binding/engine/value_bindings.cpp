@@ -26,7 +26,7 @@ void describeBindingTypes(Registry& registry) {
     describeUnnamed<AnyObject>("object")
         .operation<&textOfObject>("__tostring", "value")
         .function<&textOfObject>("ToString", "value")
-        .function<&typeOf>("GetType", "object");
+        .function<&typeOf>("GetType");
     describeUnnamed<Enumerator>("Enumerator").function<[](Enumerator& self) { return self.value; }>("ToInt");
     describeUnnamed<EventField>("Event")
         .operation<&changeOf<true>>("__add", "listener")
