@@ -72,7 +72,7 @@ void describeValueHolders(Registry& registry) {
     describeHolder<StringArray>(registry, "StringArray");
 
     registry.object<StringBuffer>("StringBuffer")
-        .constructor<int>()
+        .constructor<int>("initCap")
         .function<&StringBuffer::append>("append", "text")
         .function<&StringBuffer::appendInt>("appendInt", "value")
         .function<&StringBuffer::toString>("toString")
@@ -117,7 +117,7 @@ void describePackageFile(Registry& registry) {
 void describeUserPrefs(Registry& registry) {
     registry.object<UserPrefs>("UserPrefs")
         .constructor<>()
-        .constructor<const std::string&>()
+        .constructor<const std::string&>("fileName")
         .function<overload<>(&UserPrefs::Exist)>("Exist")
         .function<overload<const std::string&>(&UserPrefs::Exist)>("Exist", "path")
         .function<&UserPrefs::Load>("Load")
