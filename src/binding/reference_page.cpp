@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "binding/parameter_names.h"
 #include "binding/registry.h"
 
 namespace hollin {
@@ -211,92 +212,10 @@ std::string literalOf(const Any& value, std::string_view typeName) {
     return unwrittenNumber(value).value_or(value.text());
 }
 
-/// Splits a list at the commas that no bracket holds: "a, onDone(b, c)" gives "a" and "onDone(b, c)".
-std::vector<std::string> listItems(std::string_view list) {
-    std::vector<std::string> items;
-    std::string item;
-    int depth = 0;
-    for (const char c : list) {
-        depth += c == '(' || c == '<' ? 1 : c == ')' || c == '>' ? -1 : 0;
-        if (c == ',' && depth == 0) {
-            items.emplace_back(trim(item));
-            item.clear();
-        } else {
-            item += c;
-        }
-    }
-    if (!trim(item).empty() || !items.empty()) {
-        items.emplace_back(trim(item));
-    }
-    return items;
-}
-
-/// A parameter's name, and the names of its callback's arguments when it takes a callback: "onDone(arrived)".
-struct ParameterName {
-    std::string name;
-    std::optional<std::vector<std::string>> arguments;
-};
-
-std::vector<ParameterName> parameterNamesOf(const Overload& overload) {
-    std::vector<ParameterName> names;
-    for (const std::string& item : listItems(overload.parameterNames)) {
-        const std::size_t open = item.find('(');
-        if (open == std::string::npos || !item.ends_with(")")) {
-            names.push_back({item, std::nullopt});
-        } else {
-            const std::string_view inner = std::string_view(item).substr(open + 1, item.size() - open - 2);
-            names.push_back({std::string(trim(std::string_view(item).substr(0, open))), listItems(inner)});
-        }
-    }
-    return names;
-}
-
-/// Where the arguments of the first callback or listener list in a type lie, between its brackets.
-std::optional<std::pair<std::size_t, std::size_t>> callbackArgumentsIn(std::string_view type) {
-    const std::size_t start = std::min(type.find("function("), type.find("Listeners("));
-    if (start == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::size_t open = type.find('(', start);
-    int depth = 0;
-    for (std::size_t i = open; i < type.size(); ++i) {
-        depth += type[i] == '(' ? 1 : type[i] == ')' ? -1 : 0;
-        if (depth == 0) {
-            return std::pair(open + 1, i);
-        }
-    }
-    return std::nullopt;
-}
-
-/// How many arguments the first callback or listener list in a type takes; 0 when it holds none.
-std::size_t callbackArity(std::string_view type) {
-    const auto arguments = callbackArgumentsIn(type);
-    return arguments ? listItems(type.substr(arguments->first, arguments->second - arguments->first)).size() : 0;
-}
-
-/// "function(boolean)?" with the name "arrived" is "function(arrived: boolean)?". Without a name for each
-/// argument the type stays as it is.
-std::string withArgumentNames(std::string_view type, const std::optional<std::vector<std::string>>& names) {
-    const auto arguments = callbackArgumentsIn(type);
-    if (!arguments || !names || names->size() != callbackArity(type)) {
-        return std::string(type);
-    }
-    std::vector<std::string> named;
-    const auto items = listItems(type.substr(arguments->first, arguments->second - arguments->first));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        named.push_back(concat((*names)[i], ": ", items[i]));
-    }
-    return concat(type.substr(0, arguments->first), join(named, ", "), type.substr(arguments->second));
-}
-
-/// The names that `calledWith` gave the callback of a member.
-std::optional<std::vector<std::string>> callbackArgumentsOf(const ClassDescription& type, std::string_view member) {
-    for (const auto& [name, arguments] : type.callbackArguments) {
-        if (name == member) {
-            return listItems(arguments);
-        }
-    }
-    return std::nullopt;
+/// The parameters before a final `...`, which are the ones that have names.
+std::size_t fixedCount(const Overload& overload, const Signature& signature) {
+    const std::size_t count = signature.parameters.size();
+    return count - (overload.takesMore && count > 0 ? 1 : 0);
 }
 
 std::string resultsOf(const ClassDescription& type, std::string_view member, const Signature& signature) {
@@ -316,7 +235,7 @@ std::string overloadText(const ClassDescription& type, std::string_view member, 
     const Signature signature = overload.signature();
     const std::vector<ParameterName> names = parameterNamesOf(overload);
     const std::size_t count = signature.parameters.size();
-    const std::size_t fixed = count - (overload.takesMore && count > 0 ? 1 : 0);
+    const std::size_t fixed = fixedCount(overload, signature);
     const std::size_t firstDefault = fixed - std::min(fixed, overload.defaults.size());
     std::vector<std::string> parameters;
     for (std::size_t i = 0; i < count; ++i) {
@@ -570,8 +489,7 @@ void checkOverload(const ClassDescription& type, const Callable& function, const
     }
     const Signature signature = overload.signature();
     const std::vector<ParameterName> names = parameterNamesOf(overload);
-    const std::size_t count = signature.parameters.size();
-    const std::size_t fixed = count - (overload.takesMore && count > 0 ? 1 : 0);
+    const std::size_t fixed = fixedCount(overload, signature);
     const std::string member = concat(type.name, ".", function.name);
     const auto named = std::ranges::count_if(names, [](const ParameterName& each) { return !each.name.empty(); });
     if (names.size() != fixed || std::cmp_not_equal(named, fixed)) {
@@ -580,10 +498,10 @@ void checkOverload(const ClassDescription& type, const Callable& function, const
     }
     for (std::size_t i = 0; i < fixed; ++i) {
         const std::size_t arity = callbackArity(signature.parameters[i]);
-        const std::size_t named = names[i].arguments ? names[i].arguments->size() : 0;
-        if (arity != named) {
-            faults.push_back(
-                concat(member, ": the callback ", names[i].name, " takes ", arity, " arguments, ", named, " named"));
+        const std::size_t namedArguments = names[i].arguments ? names[i].arguments->size() : 0;
+        if (arity != namedArguments) {
+            faults.push_back(concat(member, ": the callback ", names[i].name, " takes ", arity, " arguments, ",
+                                    namedArguments, " named"));
         }
     }
     for (const std::string& result : signature.results) {

@@ -13,7 +13,9 @@ using Text = SDKMgr::Text;
 
 template <std::size_t... rows>
 void describeHostMessages(ClassBuilder<SDKMgr>& manager, std::index_sequence<rows...>) {
-    (manager.function<sdkHostMessages[rows].receive>(sdkHostMessages[rows].name, "argument").defaults(""), ...);
+    (manager.function<sdkHostMessages[rows].receive>(sdkHostMessages[rows].name, sdkHostMessages[rows].argument)
+         .defaults(""),
+     ...);
 }
 
 /// Scripts that are shared with other builds of the client call these, for a store or a desktop launcher that this

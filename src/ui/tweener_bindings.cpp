@@ -53,7 +53,7 @@ ClassBuilder<T> describeTween(Registry& registry, std::string_view name, std::st
         .template field<&T::to>("to")
         .template property<getter, setter>("value")
         .template property<getter, setter>(property)
-        .template function<&T::Begin>("Begin", "object, duration, target")
+        .template function<&T::Begin>("Begin", "go, duration, target")
         .template function<[](T& self) { self.SetCurrentValueToStart(); }>("SetCurrentValueToStart")
         .template function<[](T& self) { self.SetCurrentValueToEnd(); }>("SetCurrentValueToEnd");
 }
@@ -68,7 +68,7 @@ void describeTweeners(Registry& registry) {
     describeTween<GUITweenPosition>(registry, "GUITweenPosition", "position")
         .field<&GUITweenPosition::worldSpace>("worldSpace")
         .property<&Component::transform>("cachedTransform")
-        .function<&GUITweenPosition::BeginInSpace>("Begin", "object, duration, target, worldSpace");
+        .function<&GUITweenPosition::BeginInSpace>("Begin", "go, duration, target, worldSpace");
     describeTween<Rotation, &Rotation::rotation, &Rotation::setRotation>(registry, "GUITweenRotation", "rotation")
         .field<&Rotation::quaternionLerp>("quaternionLerp")
         .property<&Component::transform>("cachedTransform");

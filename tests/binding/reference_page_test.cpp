@@ -87,6 +87,8 @@ void describeWinch() {
         .event<&Winch::snapped>("snapped")
         .calledWith("load, reason")
         .note("Its listeners get the load and the reason.")
+        .property<&Winch::snapped>("snaps")
+        .calledWith("load, reason")
         .constant("Limit", 12);
     describeUnnamed<Reel, Component>("Test.Reel").field<&Reel::turns>("turns");
     registry.component<Drum, Reel>("Test.Drum");
@@ -126,6 +128,7 @@ TEST(ReferencePage, ShowsEachKindOfMemberWithItsNamesAndTypes) {
         {"snapped",
          "| `snapped` | event | `function(load: integer, reason: string)` | Its listeners get the load and the "
          "reason. |"},
+        {"snaps", "| `snaps` | property, read-only | `Listeners(load: integer, reason: string)` |  |"},
         {"Limit", "| `Limit` | constant | `= 12` |  |"},
         {"slack", nullptr},
     };
