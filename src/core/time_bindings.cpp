@@ -44,9 +44,9 @@ std::shared_ptr<TimeSpan> between(CalendarTime& later, CalendarTime& earlier) {
 template <class T>
 ClassBuilder<T> describeOrdered(Registry& registry, std::string_view name) {
     return registry.object<T>(name)
-        .template operation<[](T& a, T& b) { return a.microseconds == b.microseconds; }>("__eq", "b")
-        .template operation<[](T& a, T& b) { return a.microseconds < b.microseconds; }>("__lt", "b")
-        .template operation<[](T& a, T& b) { return a.microseconds <= b.microseconds; }>("__le", "b");
+        .template operation<[](T& a, T& b) { return a.microseconds == b.microseconds; }>("__eq", "other")
+        .template operation<[](T& a, T& b) { return a.microseconds < b.microseconds; }>("__lt", "other")
+        .template operation<[](T& a, T& b) { return a.microseconds <= b.microseconds; }>("__le", "other");
 }
 
 void describeTimeValues(Registry& registry) {

@@ -52,7 +52,7 @@ void describeTexture2D(Registry& registry) {
         .function<[](Texture2D& self) { return Array<Color>(self.getPixels(self.area())); }>("GetPixels")
         .function<&getBlock>("GetPixels", "x, y, width, height")
         .function<[](Texture2D& self, const std::vector<Color>& all) { self.setPixels(self.area(), all); }>("SetPixels",
-                                                                                                            "all")
+                                                                                                            "colors")
         .function<&setBlock>("SetPixels", "x, y, width, height, colors")
         .function<&Texture2D::readPixels>("ReadPixels", "source, x, y")
         .function<[](Texture2D& self, bool dropsPixels) { self.apply(readableUnless(dropsPixels)); }>("Apply",
