@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/format.h"
 #include "binding/authoring.h"
 #include "binding/event_field.h"
 #include "binding/thunks.h"
@@ -122,9 +123,11 @@ public:
     }
 
     /// Called with ":" when it takes the object and with "." when it does not. Repeat the name for overloads.
+    /// `parameters` names the parameters after the object and before any `...`, as in "mono, instId, radius"; a
+    /// callback's parameter names the callback's arguments too, as in "target, onDone(arrived, tries)".
     template <auto body>
-    ClassBuilder& function(std::string_view name) {
-        return add<body>(Role::Function, name);
+    ClassBuilder& function(std::string_view name, std::string_view parameters = "") {
+        return add<body>(Role::Function, name, parameters);
     }
 
     /// A function that works on the Lua stack itself and gives the number of its results.
@@ -133,10 +136,10 @@ public:
         return named(name);
     }
 
-    /// `Class.New(...)`.
+    /// `Class.New(...)`, with its parameters named as for `function`.
     template <class... Parameters>
-    ClassBuilder& constructor() {
-        return function<&construct<Parameters...>>("New");
+    ClassBuilder& constructor(std::string_view parameters = "") {
+        return function<&construct<Parameters...>>("New", parameters);
     }
 
     /// The values of the last parameters of the function just described, for calls that leave them out.
@@ -146,16 +149,24 @@ public:
         return *this;
     }
 
-    /// `object[key]`, for keys that name no member.
+    /// `object[key]`, for keys that name no member. The setter takes the key and then "value".
     template <auto getter, auto setter = nullptr>
-    ClassBuilder& indexer() {
-        return add<getter>(Role::Operator, "[]").template add<setter>(Role::Operator, "[]=");
+    ClassBuilder& indexer(std::string_view key) {
+        const std::string keyAndValue = concat(key, ", value");
+        return add<getter>(Role::Operator, "[]", key).template add<setter>(Role::Operator, "[]=", keyAndValue);
     }
 
-    /// A Lua metamethod, such as "__add".
+    /// A Lua metamethod, such as "__add", with its parameters named as for `function`.
     template <auto body>
-    ClassBuilder& operation(std::string_view metamethod) {
-        return add<body>(Role::Operator, metamethod);
+    ClassBuilder& operation(std::string_view metamethod, std::string_view parameters = "") {
+        return add<body>(Role::Operator, metamethod, parameters);
+    }
+
+    /// Names the arguments of the callback that the member just described holds or returns, or that its listeners
+    /// get: "arrived, tries".
+    ClassBuilder& calledWith(std::string_view arguments) {
+        type_.callbackArguments.emplace_back(lastName_, arguments);
+        return *this;
     }
 
     /// A short line for the reference page, on the member just described, or before any on the class itself.
@@ -252,9 +263,11 @@ private:
     }
 
     template <auto body>
-    ClassBuilder& add([[maybe_unused]] Role role, [[maybe_unused]] std::string_view name) {
+    ClassBuilder& add([[maybe_unused]] Role role, [[maybe_unused]] std::string_view name,
+                      [[maybe_unused]] std::string_view parameters = "") {
         if constexpr (!std::is_null_pointer_v<decltype(body)>) {
             lastAdded_ = &type_.add(role, name, overloadOf<T, body>());
+            lastAdded_->parameterNames = parameters;
         }
         return named(name);
     }

@@ -31,6 +31,10 @@ struct Overload {
     int (*enter)(lua_State*) = nullptr;
 
     Signature (*signature)() = nullptr;
+
+    /// The names of the parameters after the object and before any `...`, as the reference shows them:
+    /// "mono, instId, radius, type". A callback's parameter names its arguments too: "target, onDone(arrived)".
+    std::string parameterNames;
 };
 
 /// One name under which scripts reach native code. An object is the first argument of its methods and accessors.
@@ -66,6 +70,9 @@ struct ClassDescription : TypeInfo {
 
     /// Short lines for the reference page, on the member of that name, or on the class itself under "".
     std::vector<std::pair<std::string, std::string>> notes;
+
+    /// The names of the arguments of the callback that the member of that name holds, gives or calls, for the page.
+    std::vector<std::pair<std::string, std::string>> callbackArguments;
 
     Callable& callable(Callable::Role role, std::string_view memberName);
     Overload& add(Callable::Role role, std::string_view memberName, Overload overload);

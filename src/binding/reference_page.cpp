@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "base/format.h"
 #include "base/text.h"
+#include "binding/parameter_names.h"
 #include "binding/registry.h"
 
 namespace hollin {
@@ -210,27 +212,44 @@ std::string literalOf(const Any& value, std::string_view typeName) {
     return unwrittenNumber(value).value_or(value.text());
 }
 
-std::string resultsOf(const Signature& signature) {
-    return signature.results.empty() ? "" : concat(": ", join(signature.results, ", "));
+/// The parameters before a final `...`, which are the ones that have names.
+std::size_t fixedCount(const Overload& overload, const Signature& signature) {
+    const std::size_t count = signature.parameters.size();
+    return count - (overload.takesMore && count > 0 ? 1 : 0);
 }
 
-/// "(integer, [string = \"a\"]): boolean". A parameter in brackets may be left out, and then has that value.
-std::string overloadText(const Overload& overload) {
+std::string resultsOf(const ClassDescription& type, std::string_view member, const Signature& signature) {
+    std::vector<std::string> results;
+    for (const std::string& result : signature.results) {
+        results.push_back(withArgumentNames(result, callbackArgumentsOf(type, member)));
+    }
+    return results.empty() ? "" : concat(": ", join(results, ", "));
+}
+
+/// "(count: integer, [name: string = \"a\"]): boolean". A parameter in brackets may be left out, and then has that
+/// value. A parameter without a name shows its type alone.
+std::string overloadText(const ClassDescription& type, std::string_view member, const Overload& overload) {
     if (!overload.signature) {
         return "(...): ...";
     }
     const Signature signature = overload.signature();
+    const std::vector<ParameterName> names = parameterNamesOf(overload);
     const std::size_t count = signature.parameters.size();
-    const std::size_t fixed = count - (overload.takesMore && count > 0 ? 1 : 0);
+    const std::size_t fixed = fixedCount(overload, signature);
     const std::size_t firstDefault = fixed - std::min(fixed, overload.defaults.size());
     std::vector<std::string> parameters;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string& type = signature.parameters[i];
+        const std::string& parameterType = signature.parameters[i];
+        std::string shown = parameterType;
+        if (i < fixed && i < names.size()) {
+            shown = concat(names[i].name, ": ", withArgumentNames(parameterType, names[i].arguments));
+        }
         const bool hasDefault = i >= firstDefault && i < fixed;
         parameters.push_back(
-            hasDefault ? concat("[", type, " = ", literalOf(overload.defaults[i - firstDefault], type), "]") : type);
+            hasDefault ? concat("[", shown, " = ", literalOf(overload.defaults[i - firstDefault], parameterType), "]")
+                       : shown);
     }
-    return concat("(", join(parameters, ", "), ")", resultsOf(signature));
+    return concat("(", join(parameters, ", "), ")", resultsOf(type, member, signature));
 }
 
 bool takesObject(const Overload& overload) {
@@ -260,7 +279,12 @@ Row accessorRow(const ClassDescription& type, const Callable& getter) {
         kind = isStatic ? "static property" : isAuthored(type, getter.name) ? "field" : "property";
         kind += findCallable(type, setterRole, getter.name) ? "" : ", read-only";
     }
-    return {getter.name, kind, code(accessedType(getter)), noteOf(type, getter.name)};
+    const std::string shown = withArgumentNames(accessedType(getter), callbackArgumentsOf(type, getter.name));
+    return {getter.name, kind, code(shown), noteOf(type, getter.name)};
+}
+
+bool isWriteOnly(const ClassDescription& type, const Callable& setter) {
+    return !findCallable(type, setter.role == Role::Setter ? Role::Getter : Role::StaticGetter, setter.name);
 }
 
 Row functionRow(const ClassDescription& type, const Callable& function) {
@@ -268,7 +292,8 @@ Row functionRow(const ClassDescription& type, const Callable& function) {
     const bool mixed = methods > 0 && methods < std::ssize(function.overloads);
     std::vector<std::string> overloads;
     for (const Overload& overload : function.overloads) {
-        overloads.push_back(concat(mixed && !takesObject(overload) ? "static " : "", code(overloadText(overload))));
+        const std::string text = overloadText(type, function.name, overload);
+        overloads.push_back(concat(mixed && !takesObject(overload) ? "static " : "", code(text)));
     }
     const std::string kind = function.role == Role::Operator ? "operator"
                              : mixed                         ? "method or static"
@@ -281,7 +306,9 @@ std::vector<Row> rowsOf(const ClassDescription& type) {
     std::vector<Row> rows;
     for (const RecordField& field : type.recordFields) {
         const std::string kind = isAuthored(type, field.name) ? "field" : "property";
-        rows.push_back({field.name, kind, code(field.typeName ? field.typeName() : "any"), noteOf(type, field.name)});
+        const std::string fieldType = field.typeName ? field.typeName() : "any";
+        const std::string shown = withArgumentNames(fieldType, callbackArgumentsOf(type, field.name));
+        rows.push_back({field.name, kind, code(shown), noteOf(type, field.name)});
     }
     for (const Callable& callable : type.callables) {
         switch (callable.role) {
@@ -291,11 +318,12 @@ std::vector<Row> rowsOf(const ClassDescription& type) {
                 break;
             case Role::Setter:
             case Role::StaticSetter:
-                if (!findCallable(type, callable.role == Role::Setter ? Role::Getter : Role::StaticGetter,
-                                  callable.name)) {
+                if (isWriteOnly(type, callable)) {
                     const bool isStatic = callable.role == Role::StaticSetter;
+                    const std::string shown =
+                        withArgumentNames(accessedType(callable), callbackArgumentsOf(type, callable.name));
                     rows.push_back({callable.name, isStatic ? "static property, write-only" : "property, write-only",
-                                    code(accessedType(callable)), noteOf(type, callable.name)});
+                                    code(shown), noteOf(type, callable.name)});
                 }
                 break;
             case Role::Function:
@@ -396,8 +424,8 @@ How to read the types:
   nil as "" (so does `string or integer`), a `copy of List<T>` parameter takes nil as an empty list, a
   `RunningRoutine` parameter takes nil as a routine that has ended, and `any` and `...` include nil. A `!` after one
   of these, as in `string!`, refuses nil all the same. `A or B` takes either; `(A or B)?` also nil.
-- `[T = v]` may be left out, and is then `v`, written as a script would write it. `...` stands for any further
-  arguments.
+- A parameter shows as `name: T`, in the order in which a call passes it. `[name: T = v]` may be left out, and is
+  then `v`, written as a script would write it. `...` stands for any further arguments.
 - `out T` takes a placeholder, and the value comes back as a further result, after the function's own. A
   `placeholder` parameter takes any value, nil too, and never reads it: a result comes back in its place, as for
   `out`.
@@ -408,8 +436,8 @@ How to read the types:
 - `copy of List<T>` is a list made anew for the script at each read: changing it changes nothing native, so a
   property of this type is changed by giving it a whole new value. As a parameter it takes a Lua sequence, an array
   or a list, read as a copy, and `copy of List<byte>` also a Lua string.
-- `function(A): R` takes a Lua function or a native callback. `Listeners(A)` is a listener list whose listeners
-  take `A`.
+- `function(a: A): R` takes a Lua function or a native callback, which gets `a`. `Listeners(a: A)` is a listener
+  list whose listeners get `a`.
 - `class` is a class table or a class name. `integer` and `number` are Lua numbers. `int64` is LuaJIT's 64-bit
   integer, written `2000LL`; a parameter also takes a whole Lua number, but as a table key `2000LL` is not `2000`.
 
@@ -429,7 +457,93 @@ std::string contentsLine(const std::string& heading, const std::vector<const Cla
     return concat("- [", heading, "](#", anchorOf(heading), "): ", join(links, ", "), "\n");
 }
 
+/// Every class that the page shows, once each.
+std::vector<const ClassDescription*> shownClasses() {
+    std::vector<const ClassDescription*> classes;
+    for (const ClassDescription* type : namedClasses()) {
+        if (std::ranges::count(classes, type) == 0) {
+            classes.push_back(type);
+        }
+    }
+    const std::vector<const ClassDescription*> unnamed = unnamedClasses();
+    classes.insert(classes.end(), unnamed.begin(), unnamed.end());
+    return classes;
+}
+
+/// A callback that a member holds or gives needs a name for each of its arguments, from `calledWith`.
+void checkCallbackOf(const ClassDescription& type, std::string_view member, std::string_view shownType,
+                     std::vector<std::string>& faults) {
+    const std::size_t arity = callbackArity(shownType);
+    const auto names = callbackArgumentsOf(type, member);
+    const std::size_t named = names ? names->size() : 0;
+    if (arity != named) {
+        faults.push_back(
+            concat(type.name, ".", member, ": its callback takes ", arity, " arguments, ", named, " named"));
+    }
+}
+
+void checkOverload(const ClassDescription& type, const Callable& function, const Overload& overload,
+                   std::vector<std::string>& faults) {
+    if (!overload.signature) {
+        return;
+    }
+    const Signature signature = overload.signature();
+    const std::vector<ParameterName> names = parameterNamesOf(overload);
+    const std::size_t fixed = fixedCount(overload, signature);
+    const std::string member = concat(type.name, ".", function.name);
+    const auto named = std::ranges::count_if(names, [](const ParameterName& each) { return !each.name.empty(); });
+    if (names.size() != fixed || std::cmp_not_equal(named, fixed)) {
+        faults.push_back(concat(member, ": ", fixed, " parameters, ", named, " names"));
+        return;
+    }
+    for (std::size_t i = 0; i < fixed; ++i) {
+        const std::size_t arity = callbackArity(signature.parameters[i]);
+        const std::size_t namedArguments = names[i].arguments ? names[i].arguments->size() : 0;
+        if (arity != namedArguments) {
+            faults.push_back(concat(member, ": the callback ", names[i].name, " takes ", arity, " arguments, ",
+                                    namedArguments, " named"));
+        }
+    }
+    for (const std::string& result : signature.results) {
+        checkCallbackOf(type, function.name, result, faults);
+    }
+}
+
+void checkClass(const ClassDescription& type, std::vector<std::string>& faults) {
+    for (const RecordField& field : type.recordFields) {
+        checkCallbackOf(type, field.name, field.typeName ? field.typeName() : "any", faults);
+    }
+    for (const Callable& callable : type.callables) {
+        switch (callable.role) {
+            case Role::Getter:
+            case Role::StaticGetter:
+                checkCallbackOf(type, callable.name, accessedType(callable), faults);
+                break;
+            case Role::Setter:
+            case Role::StaticSetter:
+                if (isWriteOnly(type, callable)) {
+                    checkCallbackOf(type, callable.name, accessedType(callable), faults);
+                }
+                break;
+            case Role::Function:
+            case Role::Operator:
+                for (const Overload& overload : callable.overloads) {
+                    checkOverload(type, callable, overload, faults);
+                }
+                break;
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> unnamedParameters() {
+    std::vector<std::string> faults;
+    for (const ClassDescription* type : shownClasses()) {
+        checkClass(*type, faults);
+    }
+    return faults;
+}
 
 std::string markedAbsent(std::string name) {
     int depth = 0;

@@ -9,6 +9,18 @@ namespace hollin {
 template <class Shared>
 struct SharedClass;
 
+/// The names of arguments that only their types tell apart: "argument", or "argument1, argument2" for more.
+inline std::string argumentNames(std::size_t count) {
+    if (count == 1) {
+        return "argument";
+    }
+    std::string names;
+    for (std::size_t i = 1; i <= count; ++i) {
+        names += concat(i > 1 ? ", " : "", "argument", i);
+    }
+    return names;
+}
+
 template <class T, Length length>
 struct SequenceClass {
     using Storage = SequenceStorage<T, length>;
@@ -21,7 +33,7 @@ struct SequenceClass {
     }
 
     static ClassBuilder<Storage> describe(std::string_view name) {
-        return describeUnnamed<Storage>(name).template property<&size>("Length").template indexer<&at, &setAt>();
+        return describeUnnamed<Storage>(name).template property<&size>("Length").template indexer<&at, &setAt>("index");
     }
 };
 
@@ -43,9 +55,9 @@ struct SharedClass<List<T>> : SequenceClass<T, Length::Growable> {
     static void describe() {
         Base::describe("List")
             .template property<&Base::size>("Count")
-            .template function<&add>("Add")
-            .template function<&insert>("Insert")
-            .template function<&removeAt>("RemoveAt")
+            .template function<&add>("Add", "value")
+            .template function<&insert>("Insert", "index, value")
+            .template function<&removeAt>("RemoveAt", "index")
             .template function<&clear>("Clear");
     }
 };
@@ -71,11 +83,11 @@ struct SharedClass<Map<Key, Value>> {
         describeUnnamed<Storage>("Map")
             .template property<&size>("Count")
             .template property<&keys>("Keys")
-            .template indexer<&find, &set>()
-            .template function<&find>("Get")
-            .template function<&containsKey>("ContainsKey")
-            .template function<&add>("Add")
-            .template function<&remove>("Remove")
+            .template indexer<&find, &set>("key")
+            .template function<&find>("Get", "key")
+            .template function<&containsKey>("ContainsKey", "key")
+            .template function<&add>("Add", "key, value")
+            .template function<&remove>("Remove", "key")
             .template function<&clear>("Clear");
     }
 };
@@ -89,7 +101,9 @@ struct SharedClass<Callback<Result(Arguments...)>> {
         return Callback<Result(Arguments...)>(sharedOf(self))(std::forward<Arguments>(arguments)...);
     }
 
-    static void describe() { describeUnnamed<Storage>("Callback").template operation<&call>("__call"); }
+    static void describe() {
+        describeUnnamed<Storage>("Callback").template operation<&call>("__call", argumentNames(sizeof...(Arguments)));
+    }
 };
 
 template <class... Arguments>
@@ -97,11 +111,12 @@ struct SharedClass<Event<Arguments...>> {
     using Storage = Listeners<Arguments...>;
 
     static void describe() {
+        const std::string listener = concat("listener(", argumentNames(sizeof...(Arguments)), ")");
         describeUnnamed<Storage>("Listeners")
-            .template function<&Storage::add>("AddListener")
-            .template function<&Storage::remove>("RemoveListener")
+            .template function<&Storage::add>("AddListener", listener)
+            .template function<&Storage::remove>("RemoveListener", listener)
             .template function<&Storage::clear>("RemoveAllListeners")
-            .template function<&Storage::invoke>("Invoke");
+            .template function<&Storage::invoke>("Invoke", argumentNames(sizeof...(Arguments)));
     }
 };
 

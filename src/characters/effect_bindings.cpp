@@ -23,7 +23,7 @@ void describeScreenEffects(Registry& registry) {
         .field<&Vignette::softness>("softness")
         .field<&Vignette::intensity>("intensity")
         .field<&Vignette::vignetteColor>("vignetteColor")
-        .function<&Vignette::SetVignette>("SetVignette");
+        .function<&Vignette::SetVignette>("SetVignette", "newSoftness");
 }
 
 void describeGlobes(Registry& registry) {
@@ -37,7 +37,7 @@ void describeGlobes(Registry& registry) {
     registry.component<OrbFill>("OrbFill")
         .field<&OrbFill::AnimationSpeed>("AnimationSpeed")
         .field<&OrbFill::Fill>("Fill")
-        .function<&OrbFill::Init>("Init");
+        .function<&OrbFill::Init>("Init", "level");
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void describeEffects(Registry& registry) {
         .readOnly<&ParticlesEffectClip::m_halfHeight>("m_halfHeight")
         .readOnly<&ParticlesEffectClip::m_canvasScale>("m_canvasScale")
         .function<&ParticlesEffectClip::SetClipShader>("SetClipShader")
-        .function<&ParticlesEffectClip::CalculateArea>("CalculateArea");
+        .function<&ParticlesEffectClip::CalculateArea>("CalculateArea", "position");
     registry.component<TrailRendererPosReset>("TrailRendererPosReset")
         .stored<&TrailRendererPosReset::trailRenderer>("trailRenderer");
 }

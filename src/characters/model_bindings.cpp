@@ -36,7 +36,7 @@ void describePetrify(Registry& registry) {
         .staticProperty<&Stone::flashPowerPlayer>("flashPowerPlayer")
         .staticProperty<&Stone::flashPowerMonster>("flashPowerMonster")
         .staticProperty<&Stone::duplicateFiliterDic>("duplicateFiliterDic")
-        .function<&Stone::S_InitShadow>("S_InitShadow")
+        .function<&Stone::S_InitShadow>("S_InitShadow", "model")
         .field<&Stone::time>("time")
         .field<&Stone::weaponTime>("weaponTime")
         .field<&Stone::weaponTop>("weaponTop")
@@ -62,14 +62,14 @@ void describeModels(Registry& registry) {
         .function<&ReceiveAnimaEvent::MoveSoundFromAni2>("MoveSoundFromAni2")
         .function<&ReceiveAnimaEvent::MonsterDead>("MonsterDead")
         .function<&ReceiveAnimaEvent::DeadEvent>("DeadEvent")
-        .function<&ReceiveAnimaEvent::AnimEffect>("AnimEffect");
+        .function<&ReceiveAnimaEvent::AnimEffect>("AnimEffect", "effect");
     registry.component<CharacterShadow>("CharacterShadow")
         .stored<&CharacterShadow::mShadowFadeParamsVec4>("mShadowFadeParamsVec4")
         .readOnly<&CharacterShadow::mCamera>("mCamera")
         .readOnly<&CharacterShadow::mLight>("mLight")
         .function<&CharacterShadow::searchAllRender>("searchAllRender")
         .function<&CharacterShadow::UpdateShader>("UpdateShader")
-        .function<&CharacterShadow::S_GetBounds>("S_GetBounds");
+        .function<&CharacterShadow::S_GetBounds>("S_GetBounds", "parent");
     describePetrify(registry);
 }
 

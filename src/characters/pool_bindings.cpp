@@ -27,6 +27,11 @@ struct WithSettings {
     }
 };
 
+/// The names of the settings that `WithSettings` takes.
+constexpr std::string_view settingNames =
+    "preloadAmount, cullDespawned, cullAbove, cullDelay, limitAmount, limitFIFO, preloadFrames, preloadDelay, "
+    "cullMaxPerPass, preloadTime, limitInstances";
+
 /// Scripts may look without making one.
 Handle<ObjectFactory> factoryIfMade() {
     return ObjectFactory::mInstance;
@@ -48,21 +53,23 @@ void describeFactory(Registry& registry) {
         .property<&Factory::modles>("modles")
         .property<&Factory::clickEffectGo>("clickEffectGo")
         .property<&Factory::ClickEffectGO>("ClickEffectGO")
-        .function<&Factory::Spawn>("Spawn")
-        .function<&WithSettings<&Factory::SpawnNew, std::string, std::string>::call>("SpawnNew")
-        .function<&Factory::CreatePoolByType>("CreatePoolByType")
-        .function<&Factory::GetPoolByType>("GetPoolByType")
-        .function<&Factory::CreatePrefabPool>("CreatePrefabPool")
-        .function<&WithSettings<&Factory::CreatePrefabPoolNew, SpawnPool&, std::string>::call>("CreatePrefabPoolNew")
-        .function<&Factory::Despawn>("Despawn")
-        .function<&Factory::DespawnEffect>("DespawnEffect")
-        .function<&Factory::DespawnModel>("DespawnModel")
-        .function<&Factory::DestroyPool>("DestroyPool")
+        .function<&Factory::Spawn>("Spawn", "prefabName, kind, preload")
+        .function<&WithSettings<&Factory::SpawnNew, std::string, std::string>::call>(
+            "SpawnNew", concat("poolName, prefabName, ", settingNames))
+        .function<&Factory::CreatePoolByType>("CreatePoolByType", "poolName")
+        .function<&Factory::GetPoolByType>("GetPoolByType", "poolName")
+        .function<&Factory::CreatePrefabPool>("CreatePrefabPool", "prefabName, target, preload, limit")
+        .function<&WithSettings<&Factory::CreatePrefabPoolNew, SpawnPool&, std::string>::call>(
+            "CreatePrefabPoolNew", concat("target, prefabName, ", settingNames))
+        .function<&Factory::Despawn>("Despawn", "poolName, instance")
+        .function<&Factory::DespawnEffect>("DespawnEffect", "instance")
+        .function<&Factory::DespawnModel>("DespawnModel", "instance")
+        .function<&Factory::DestroyPool>("DestroyPool", "poolName")
         .function<&Factory::HideAllSkills>("HideAllSkills")
         .function<&Factory::HideAllModles>("HideAllModles")
         .function<&Factory::HideAllPool>("HideAllPool")
-        .function<&Factory::CreateModlePool>("CreateModlePool")
-        .function<&Factory::SetScene>("SetScene")
+        .function<&Factory::CreateModlePool>("CreateModlePool", "mapId")
+        .function<&Factory::SetScene>("SetScene", "sceneName")
         .function<&Factory::init>("init")
         .function<&Factory::CreateEffectPool>("CreateEffectPool");
 }

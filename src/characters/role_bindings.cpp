@@ -24,7 +24,7 @@ void describeClips(Registry& registry) {
 
     using Clip = AnimClip2D;
     registry.object<Clip>("C_Animator2D.AnimClip2D")
-        .constructor<std::string>()
+        .constructor<std::string>("clipName")
         .property<&Clip::name>("name")
         .field<&Clip::w_showName0>("w_showName0")
         .field<&Clip::w_showName>("w_showName")
@@ -91,7 +91,9 @@ void describePlayback(ClassBuilder<C_Animator2D> type) {
     type.staticProperty<&Role::o_isEditor>("o_isEditor")
         .property<&Role::isOnEnable>("isOnEnable")
         .event<&Role::d_AnimCallback>("d_AnimCallback")
+        .calledWith("clipName, state")
         .event<&Role::d_DirectionTypeCallback>("d_DirectionTypeCallback")
+        .calledWith("clipName, direction")
         .property<&Role::speed, &Role::setSpeed>("speed")
         .property<&Role::lastClip2D>("lastClip2D")
         .readOnly<&Role::lastKey>("lastKey")
@@ -103,13 +105,14 @@ void describePlayback(ClassBuilder<C_Animator2D> type) {
         .readOnly<&Role::currentAnimName>("currentAnimName")
         .function<&Role::onCreate>("Awake")
         .function<&Role::onEnable>("OnEnable")
-        .function<&Role::SetInteger>("SetInteger")
-        .function<&Role::SetAnimCallback>("SetAnimCallback")
-        .function<&Role::SetAnimCallbackRemove>("SetAnimCallbackRemove")
-        .function<&Role::SetDirectionTypeCallback>("SetDirectionTypeCallback")
-        .function<&Role::SetDirectionTypeCallbackRemove>("SetDirectionTypeCallbackRemove")
-        .function<&Role::GetCurrentAnimatorStateInfo>("GetCurrentAnimatorStateInfo")
-        .function<&Role::IsName>("IsName")
+        .function<&Role::SetInteger>("SetInteger", "key, value")
+        .function<&Role::SetAnimCallback>("SetAnimCallback", "listener(clipName, state)")
+        .function<&Role::SetAnimCallbackRemove>("SetAnimCallbackRemove", "listener(clipName, state)")
+        .function<&Role::SetDirectionTypeCallback>("SetDirectionTypeCallback", "listener(clipName, direction)")
+        .function<&Role::SetDirectionTypeCallbackRemove>("SetDirectionTypeCallbackRemove",
+                                                         "listener(clipName, direction)")
+        .function<&Role::GetCurrentAnimatorStateInfo>("GetCurrentAnimatorStateInfo", "layer")
+        .function<&Role::IsName>("IsName", "clipName")
         .function<&Role::S_Update>("S_Update");
 }
 
@@ -174,7 +177,7 @@ void describeAnchors(Registry& registry) {
         .property<&Anchors::childDic>("childDic")
         .readOnly<&Anchors::child>("child")
         .readOnly<&Anchors::o_Sphere>("o_Sphere")
-        .function<&Anchors::S_SetPosi>("S_SetPosi");
+        .function<&Anchors::S_SetPosi>("S_SetPosi", "clipName");
 }
 
 }  // namespace

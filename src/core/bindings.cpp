@@ -38,8 +38,8 @@ void describeScriptComponents(Registry& registry) {
         .property<[](CSLuaComponent& script) { return script.isDestroyed; }>("isDestroyed")
         .property<[](CSLuaComponent& script) { return script.luaArgs; }>("luaArgs")
         .function<&CSLuaComponent::bind>("Awake")
-        .function<&CSLuaComponent::callLuaFunction>("callLuaFunction")
-        .function<&CSLuaComponent::DragReveive>("DragReveive");
+        .function<&CSLuaComponent::callLuaFunction>("callLuaFunction", "funtionName, args")
+        .function<&CSLuaComponent::DragReveive>("DragReveive", "item");
     registry.component<CSUIBase, CSLuaComponent>("CSUIBase");
 }
 
@@ -55,11 +55,13 @@ void describeCore(Registry& registry) {
     describeUtilTime(registry);
     describeScriptComponents(registry);
     registry.component<DestoryAfter>("DestoryAfter");
-    registry.object<LuaCS>("LuaCS").constructor<>().function<&LuaCS::cmd>("cmd").function<&LuaCS::deviceInfo>(
-        "deviceInfo");
+    registry.object<LuaCS>("LuaCS")
+        .constructor<>()
+        .function<&LuaCS::cmd>("cmd", "command")
+        .function<&LuaCS::deviceInfo>("deviceInfo", "parts");
     registry.statics<LuaProfiler>("LuaProfiler")
         .staticProperty<&LuaProfiler::totals>("totals")
-        .function<&LuaProfiler::BeginSample>("BeginSample")
+        .function<&LuaProfiler::BeginSample>("BeginSample", "name")
         .function<&LuaProfiler::EndSample>("EndSample")
         .function<&LuaProfiler::Clear>("Clear");
 }

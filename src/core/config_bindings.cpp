@@ -64,21 +64,21 @@ void describeOperations(ClassBuilder<GameConfig> type) {
         .function<&GameConfig::LoadProtocol>("LoadProtocol")
         .function<&GameConfig::LoadUIEditorConfig>("LoadUIEditorConfig")
         .function<&GameConfig::SetResolution>("SetResolution")
-        .function<&GameConfig::getConfig>("getConfig")
-        .function<&GameConfig::setConfig>("setConfig")
-        .function<&GameConfig::getScriptText>("getScriptText")
-        .function<&GameConfig::setScriptText>("setScriptText")
-        .function<&GameConfig::translate>("translate")
+        .function<&GameConfig::getConfig>("getConfig", "key")
+        .function<&GameConfig::setConfig>("setConfig", "key, value")
+        .function<&GameConfig::getScriptText>("getScriptText", "key")
+        .function<&GameConfig::setScriptText>("setScriptText", "key, value")
+        .function<&GameConfig::translate>("translate", "text")
         .function<&GameConfig::isApplePlatform>("isApplePlatform")
         .function<&GameConfig::GetLuaPath>("GetLuaPath")
         .function<&GameConfig::getRawVersion>("getRawVersion")
         .function<&GameConfig::getRawModel>("getRawModel")
         .function<&GameConfig::getPhoneModel>("getPhoneModel")
         .function<&GameConfig::getChannelCode>("getChannelCode")
-        .function<&GameConfig::encodeASCII>("encodeASCII")
-        .function<&GameConfig::decodeASCII>("decodeASCII")
-        .function<&GameConfig::StrToInt>("StrToInt")
-        .function<&GameConfig::parseInt>("parseInt");
+        .function<&GameConfig::encodeASCII>("encodeASCII", "text")
+        .function<&GameConfig::decodeASCII>("decodeASCII", "text")
+        .function<&GameConfig::StrToInt>("StrToInt", "text")
+        .function<&GameConfig::parseInt>("parseInt", "text, hex");
 }
 
 }  // namespace

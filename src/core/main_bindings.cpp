@@ -61,20 +61,20 @@ void describeOperations(ClassBuilder<GameMain> type) {
         .function<&GameMain::GetUrlChannelCode>("GetUrlChannelCode")
         .function<&GameMain::Start2>("Start2")
         .function<&GameMain::SendFirstHit>("SendFirstHit")
-        .function<&GameMain::httpGet>("httpGet")
+        .function<&GameMain::httpGet>("httpGet", "url")
         .function<&GameMain::SetScreenType>("SetScreenType")
         .function<&GameMain::SetPortrait>("SetPortrait")
         .function<&GameMain::SetLandscape>("SetLandscape")
         .function<&GameMain::HideAndroidSplash>("HideAndroidSplash")
-        .function<&GameMain::LoadView>("LoadView")
-        .function<&GameMain::showMessage>("showMessage")
-        .function<&GameMain::IsPointerOverGameObject>("IsPointerOverGameObject")
-        .function<&GameMain::AddPanel>("AddPanel")
-        .function<&GameMain::GetObjByName>("GetObjByName")
+        .function<&GameMain::LoadView>("LoadView", "viewFile")
+        .function<&GameMain::showMessage>("showMessage", "text, btnLabel, btnLabel2")
+        .function<&GameMain::IsPointerOverGameObject>("IsPointerOverGameObject", "screenPosition")
+        .function<&GameMain::AddPanel>("AddPanel", "name, panel")
+        .function<&GameMain::GetObjByName>("GetObjByName", "name")
         .function<&GameMain::ClearManagerPanel>("ClearManagerPanel")
-        .function<&GameMain::SetFpsEnabled>("SetFpsEnabled")
-        .function<&GameMain::appendServerConsoleText>("appendServerConsoleText")
-        .function<&GameMain::onPause>("OnApplicationPause");
+        .function<&GameMain::SetFpsEnabled>("SetFpsEnabled", "isEnabled")
+        .function<&GameMain::appendServerConsoleText>("appendServerConsoleText", "line")
+        .function<&GameMain::onPause>("OnApplicationPause", "paused");
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ std::shared_ptr<TimeSpan> between(CalendarTime& later, CalendarTime& earlier) {
 template <class T>
 ClassBuilder<T> describeOrdered(Registry& registry, std::string_view name) {
     return registry.object<T>(name)
-        .template operation<[](T& a, T& b) { return a.microseconds == b.microseconds; }>("__eq")
-        .template operation<[](T& a, T& b) { return a.microseconds < b.microseconds; }>("__lt")
-        .template operation<[](T& a, T& b) { return a.microseconds <= b.microseconds; }>("__le");
+        .template operation<[](T& a, T& b) { return a.microseconds == b.microseconds; }>("__eq", "other")
+        .template operation<[](T& a, T& b) { return a.microseconds < b.microseconds; }>("__lt", "other")
+        .template operation<[](T& a, T& b) { return a.microseconds <= b.microseconds; }>("__le", "other");
 }
 
 void describeTimeValues(Registry& registry) {
@@ -71,15 +71,16 @@ void describeTimeValues(Registry& registry) {
         .property<&partOf<&DateTime::second>>("second")
         .property<[](CalendarTime& time) { return time.parts.microsecond / 1000; }>("millisecond")
         .property<&partOf<&DateTime::weekday>>("dayOfWeek")
-        .function<&addUnits<second>>("AddSeconds")
-        .function<&addUnits<minute>>("AddMinutes")
-        .function<&addUnits<hour>>("AddHours")
-        .function<&addUnits<day>>("AddDays")
-        .function<[](CalendarTime& time, std::string_view pattern) { return time.parts.format(pattern); }>("ToString")
+        .function<&addUnits<second>>("AddSeconds", "count")
+        .function<&addUnits<minute>>("AddMinutes", "count")
+        .function<&addUnits<hour>>("AddHours", "count")
+        .function<&addUnits<day>>("AddDays", "count")
+        .function<[](CalendarTime& time, std::string_view pattern) { return time.parts.format(pattern); }>("ToString",
+                                                                                                           "pattern")
         .defaults("yyyy-MM-dd HH:mm:ss")
-        .operation<&shift<1>>("__add")
-        .operation<&shift<-1>>("__sub")
-        .operation<&between>("__sub");
+        .operation<&shift<1>>("__add", "span")
+        .operation<&shift<-1>>("__sub", "span")
+        .operation<&between>("__sub", "earlier");
 }
 
 }  // namespace
@@ -87,22 +88,22 @@ void describeTimeValues(Registry& registry) {
 void describeUtilTime(Registry& registry) {
     describeTimeValues(registry);
     registry.statics<UtilTime>("UtilTime")
-        .function<&UtilTime::ConvertIntDatetimeBySec>("ConvertIntDatetimeBySec")
-        .function<&UtilTime::ConvertIntDatetime>("ConvertIntDatetime")
-        .function<&UtilTime::second2Datetime>("second2Datetime")
-        .function<&UtilTime::ConvertIntDatetimeBySec_2>("ConvertIntDatetimeBySec_2")
-        .function<&UtilTime::long2Datetime>("long2Datetime")
-        .function<&UtilTime::dateTime2Second>("dateTime2Second")
-        .function<&UtilTime::ConvertDateTimeInt>("ConvertDateTimeInt")
-        .function<&UtilTime::ConvertStringToLong>("ConvertStringToLong")
-        .function<&UtilTime::ConvertStringToDateTime>("ConvertStringToDateTime")
-        .function<&UtilTime::format2DateTime>("format2DateTime")
-        .function<&UtilTime::getTimeSpanBySystem>("getTimeSpanBySystem")
-        .function<&UtilTime::getTimeSpan2Current>("getTimeSpan2Current")
-        .function<&UtilTime::getTimeDisSecondsBySystem>("getTimeDisSecondsBySystem")
-        .function<&UtilTime::getTimeSpanByTwoTime>("getTimeSpanByTwoTime")
-        .function<&UtilTime::getTimeDisSecondsByTwoTime>("getTimeDisSecondsByTwoTime")
-        .function<&UtilTime::convertTimeShow2>("convertTimeShow2");
+        .function<&UtilTime::ConvertIntDatetimeBySec>("ConvertIntDatetimeBySec", "seconds")
+        .function<&UtilTime::ConvertIntDatetime>("ConvertIntDatetime", "seconds")
+        .function<&UtilTime::second2Datetime>("second2Datetime", "seconds")
+        .function<&UtilTime::ConvertIntDatetimeBySec_2>("ConvertIntDatetimeBySec_2", "seconds")
+        .function<&UtilTime::long2Datetime>("long2Datetime", "milliseconds")
+        .function<&UtilTime::dateTime2Second>("dateTime2Second", "time")
+        .function<&UtilTime::ConvertDateTimeInt>("ConvertDateTimeInt", "time")
+        .function<&UtilTime::ConvertStringToLong>("ConvertStringToLong", "text")
+        .function<&UtilTime::ConvertStringToDateTime>("ConvertStringToDateTime", "text")
+        .function<&UtilTime::format2DateTime>("format2DateTime", "text")
+        .function<&UtilTime::getTimeSpanBySystem>("getTimeSpanBySystem", "seconds")
+        .function<&UtilTime::getTimeSpan2Current>("getTimeSpan2Current", "seconds")
+        .function<&UtilTime::getTimeDisSecondsBySystem>("getTimeDisSecondsBySystem", "seconds")
+        .function<&UtilTime::getTimeSpanByTwoTime>("getTimeSpanByTwoTime", "showTime1, showTime2")
+        .function<&UtilTime::getTimeDisSecondsByTwoTime>("getTimeDisSecondsByTwoTime", "showTime1, showTime2")
+        .function<&UtilTime::convertTimeShow2>("convertTimeShow2", "secondTime");
 }
 
 }  // namespace hollin

@@ -31,51 +31,51 @@ Handle<Component> replaceComponents(Handle<SceneObject> object, const TypeInfo& 
 }
 
 void describeTexts(ClassBuilder<Util> type) {
-    type.function<overload<std::string_view>(&Util::md5)>("md5")
-        .function<[](Bytes data) { return Util::md5(data); }>("md5")
-        .function<overload<float, float>(&Util::Random)>("Random")
-        .function<&Util::md5file>("md5file")
-        .function<&Util::HashToMD5Hex>("HashToMD5Hex")
-        .function<&Util::HashCode>("HashCode")
-        .function<&Util::Encode>("Encode")
-        .function<&Util::Decode>("Decode")
-        .function<&Util::Int>("Int")
-        .function<&Util::Long>("Long")
-        .function<&Util::Float>("Float")
-        .function<&Util::ClampFloat>("ClampFloat")
-        .function<&Util::ClampInt>("ClampInt")
-        .function<&Util::IsNumeric>("IsNumeric")
-        .function<&Util::IsNumber>("IsNumber")
-        .function<refusingNil<&Util::BinarySearch>>("BinarySearch")
-        .function<&Util::GetFormatNumString>("GetFormatNumString")
-        .function<&Util::GetStarString>("GetStarString")
-        .function<&Util::Uid>("Uid")
+    type.function<overload<std::string_view>(&Util::md5)>("md5", "source")
+        .function<[](Bytes data) { return Util::md5(data); }>("md5", "data")
+        .function<overload<float, float>(&Util::Random)>("Random", "min, max")
+        .function<&Util::md5file>("md5file", "file")
+        .function<&Util::HashToMD5Hex>("HashToMD5Hex", "source")
+        .function<&Util::HashCode>("HashCode", "value")
+        .function<&Util::Encode>("Encode", "text")
+        .function<&Util::Decode>("Decode", "base64")
+        .function<&Util::Int>("Int", "value")
+        .function<&Util::Long>("Long", "value")
+        .function<&Util::Float>("Float", "value")
+        .function<&Util::ClampFloat>("ClampFloat", "min, max, num")
+        .function<&Util::ClampInt>("ClampInt", "min, max, num")
+        .function<&Util::IsNumeric>("IsNumeric", "text")
+        .function<&Util::IsNumber>("IsNumber", "text")
+        .function<refusingNil<&Util::BinarySearch>>("BinarySearch", "ascending, value")
+        .function<&Util::GetFormatNumString>("GetFormatNumString", "num")
+        .function<&Util::GetStarString>("GetStarString", "text")
+        .function<&Util::Uid>("Uid", "uid")
         .function<&Util::GetUTF8WithoutBom>("GetUTF8WithoutBom")
         .function<&Util::GetUTF8>("GetUTF8")
         .staticProperty<&Util::GetUTF8WithoutBom>("utf8Encode")
         .staticProperty<&Util::GetUTF8>("utf8Encode2")
-        .function<&Util::argbToColor>("argbToColor")
-        .function<&Util::rgbaToColor>("rgbaToColor")
-        .function<&Util::rgbToColor>("rgbToColor")
-        .function<&Util::colorToHexString>("colorToHexString");
+        .function<&Util::argbToColor>("argbToColor", "argb")
+        .function<&Util::rgbaToColor>("rgbaToColor", "rgba")
+        .function<&Util::rgbToColor>("rgbToColor", "rgb")
+        .function<&Util::colorToHexString>("colorToHexString", "color");
 }
 
 void describeStorage(ClassBuilder<Util> type) {
-    type.function<&Util::GetKey>("GetKey")
-        .function<&Util::GetInt>("GetInt")
-        .function<&Util::GetString>("GetString")
-        .function<&Util::HasKey>("HasKey")
-        .function<&Util::SetInt>("SetInt")
-        .function<&Util::SetString>("SetString")
-        .function<&Util::RemoveData>("RemoveData")
-        .function<&Util::GetFileText>("GetFileText")
-        .function<&Util::copyFileAsync>("copyFileAsync")
-        .function<&Util::getZipFileLength>("getZipFileLength")
-        .function<&Util::isTexture>("isTexture")
-        .function<&Util::GetRelativeAssetPath>("GetRelativeAssetPath")
-        .function<&Util::GetPathDirectory>("GetPathDirectory")
-        .function<&Util::GetRelativePath>("GetRelativePath")
-        .function<&Util::filterIP>("filterIP")
+    type.function<&Util::GetKey>("GetKey", "key")
+        .function<&Util::GetInt>("GetInt", "key")
+        .function<&Util::GetString>("GetString", "key")
+        .function<&Util::HasKey>("HasKey", "key")
+        .function<&Util::SetInt>("SetInt", "key, value")
+        .function<&Util::SetString>("SetString", "key, value")
+        .function<&Util::RemoveData>("RemoveData", "key")
+        .function<&Util::GetFileText>("GetFileText", "path")
+        .function<&Util::copyFileAsync>("copyFileAsync", "srcPath, destPath, zise, result")
+        .function<&Util::getZipFileLength>("getZipFileLength", "fileName")
+        .function<&Util::isTexture>("isTexture", "name")
+        .function<&Util::GetRelativeAssetPath>("GetRelativeAssetPath", "fullPath")
+        .function<&Util::GetPathDirectory>("GetPathDirectory", "path")
+        .function<&Util::GetRelativePath>("GetRelativePath", "pathA, pathB")
+        .function<&Util::filterIP>("filterIP", "url")
         .function<&Util::GetTime>("GetTime")
         .note("Unix time in milliseconds.")
         .function<&Util::LocalTimeInMillis>("LocalTimeInMillis")
@@ -85,47 +85,50 @@ void describeStorage(ClassBuilder<Util> type) {
 }
 
 void describeHierarchy(ClassBuilder<Util> type) {
-    type.function<&Util::Child>("Child")
-        .function<[](Transform& node, std::string_view path) { return Util::Child(node.sceneObject(), path); }>("Child")
-        .function<&Util::Peer>("Peer")
-        .function<[](Transform& node, std::string_view path) { return Util::Peer(node.sceneObject(), path); }>("Peer")
-        .function<&Util::FindSceneObject>("FindSceneObject")
-        .function<&Util::ClearChild>("ClearChild")
-        .function<&Util::ClearAllChildrenImmediate>("ClearAllChildrenImmediate")
-        .function<&Util::ChangeLayer>("ChangeLayer")
+    type.function<&Util::Child>("Child", "object, subnode")
+        .function<[](Transform& node, std::string_view path) { return Util::Child(node.sceneObject(), path); }>(
+            "Child", "node, subnode")
+        .function<&Util::Peer>("Peer", "object, subnode")
+        .function<[](Transform& node, std::string_view path) { return Util::Peer(node.sceneObject(), path); }>(
+            "Peer", "node, subnode")
+        .function<&Util::FindSceneObject>("FindSceneObject", "root, name")
+        .function<&Util::ClearChild>("ClearChild", "parent")
+        .function<&Util::ClearAllChildrenImmediate>("ClearAllChildrenImmediate", "parent")
+        .function<&Util::ChangeLayer>("ChangeLayer", "object, layer, ignore")
         .defaults(0)
-        .function<overload<Handle<SceneObject>, int>(&Util::ChangeLayerWithChildren)>("ChangeLayerWithChildren")
+        .function<overload<Handle<SceneObject>, int>(&Util::ChangeLayerWithChildren)>("ChangeLayerWithChildren",
+                                                                                      "object, layer")
         .function<overload<Handle<SceneObject>, std::string_view>(&Util::ChangeLayerWithChildren)>(
-            "ChangeLayerWithChildren")
-        .function<&Util::ChangeTagWithChildren>("ChangeTagWithChildren");
+            "ChangeLayerWithChildren", "object, layerName")
+        .function<&Util::ChangeTagWithChildren>("ChangeTagWithChildren", "object, tag");
 }
 
 /// The scripts name the class of the component by its class table.
 void describeComponentsByType(ClassBuilder<Util> type) {
-    type.function<&componentBelow>("Get")
+    type.function<&componentBelow>("Get", "object, subnode, type")
         .function<[](Handle<Transform> node, std::string_view subnode, const TypeInfo& type) {
             return componentBelow(node ? &node->sceneObject() : nullptr, subnode, type);
-        }>("Get")
+        }>("Get", "node, subnode, type")
         .function<[](Component& component, std::string_view subnode, const TypeInfo& type) {
             return componentBelow(&component.sceneObject(), subnode, type);
-        }>("Get")
-        .function<&replaceComponents>("Add")
+        }>("Get", "component, subnode, type")
+        .function<&replaceComponents>("Add", "object, type")
         .function<[](Handle<Transform> node, const TypeInfo& type) {
             return replaceComponents(node ? &node->sceneObject() : nullptr, type);
-        }>("Add");
+        }>("Add", "node, type");
 }
 
 void describeGeometry(ClassBuilder<Util> type) {
     type.staticProperty<&Util::Vector2_Null>("Vector2_Null")
-        .function<&Util::GetVerticalPosOnLine>("GetVerticalPosOnLine")
-        .function<&Util::DisPoint2Line>("DisPoint2Line")
-        .function<&Util::GetTwoLineJD3D>("GetTwoLineJD3D")
-        .function<&Util::GetTwoLineJD_InPlane>("GetTwoLineJD_InPlane")
-        .function<&Util::GetPointWithLineAndPlane>("GetPointWithLineAndPlane")
-        .function<&Util::GetPointWithRayAndPlane>("GetPointWithRayAndPlane")
-        .function<&Util::GetScreenPointWithRayAndPlane>("GetScreenPointWithRayAndPlane")
-        .function<&Util::IsObtuseTrangle>("IsObtuseTrangle")
-        .function<&Util::GetTriangleExcenter>("GetTriangleExcenter")
+        .function<&Util::GetVerticalPosOnLine>("GetVerticalPosOnLine", "point, linePoint1, linePoint2")
+        .function<&Util::DisPoint2Line>("DisPoint2Line", "point, linePoint1, linePoint2")
+        .function<&Util::GetTwoLineJD3D>("GetTwoLineJD3D", "p1, p2, p3, p4")
+        .function<&Util::GetTwoLineJD_InPlane>("GetTwoLineJD_InPlane", "p1, p2, p3, p4")
+        .function<&Util::GetPointWithLineAndPlane>("GetPointWithLineAndPlane", "point, direct, planeNormal, planePoint")
+        .function<&Util::GetPointWithRayAndPlane>("GetPointWithRayAndPlane", "point, direct, y")
+        .function<&Util::GetScreenPointWithRayAndPlane>("GetScreenPointWithRayAndPlane", "screenPoint, y")
+        .function<&Util::IsObtuseTrangle>("IsObtuseTrangle", "p1, p2, p3")
+        .function<&Util::GetTriangleExcenter>("GetTriangleExcenter", "p1, p2, p3")
         .function<[](VariableArguments) { return Util::inScreen(); }>("inScreen");
 }
 
@@ -146,8 +149,8 @@ void describeUtil(Registry& registry) {
     describeHierarchy(type);
     describeComponentsByType(type);
     describeGeometry(type);
-    type.function<&Util::CreateLink>("CreateLink")
-        .function<&Util::TextGUIButtonClickEffect>("TextGUIButtonClickEffect");
+    type.function<&Util::CreateLink>("CreateLink", "text, anchor, fontStyle")
+        .function<&Util::TextGUIButtonClickEffect>("TextGUIButtonClickEffect", "button");
 }
 
 }  // namespace hollin

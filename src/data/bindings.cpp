@@ -16,10 +16,10 @@ template <class Holder>
 void describeHolder(Registry& registry, std::string_view name) {
     registry.object<Holder>(name)
         .template constructor<>()
-        .template constructor<int>()
+        .template constructor<int>("count")
         .template property<&Holder::data>("data")
         .template function<&Holder::length>("length")
-        .template indexer<&Holder::get, &Holder::set>();
+        .template indexer<&Holder::get, &Holder::set>("index");
 }
 
 /// The values of a format given all at once, as a native array or a Lua sequence.
@@ -72,20 +72,20 @@ void describeValueHolders(Registry& registry) {
     describeHolder<StringArray>(registry, "StringArray");
 
     registry.object<StringBuffer>("StringBuffer")
-        .constructor<int>()
-        .function<&StringBuffer::append>("append")
-        .function<&StringBuffer::appendInt>("appendInt")
+        .constructor<int>("initCap")
+        .function<&StringBuffer::append>("append", "text")
+        .function<&StringBuffer::appendInt>("appendInt", "value")
         .function<&StringBuffer::toString>("toString")
-        .function<&formatSequence>("format")
-        .function<&formatValues>("format");
+        .function<&formatSequence>("format", "format, values")
+        .function<&formatValues>("format", "format");
 
     registry.object<BitOp>("BitOp")
         .constructor<>()
-        .function<&BitOp::lshift>("lshift")
-        .function<&BitOp::rshift>("rshift")
-        .function<&BitOp::band>("band")
-        .function<&BitOp::bor>("bor")
-        .function<&BitOp::bnot>("bnot");
+        .function<&BitOp::lshift>("lshift", "value, shift")
+        .function<&BitOp::rshift>("rshift", "value, shift")
+        .function<&BitOp::band>("band", "a, b")
+        .function<&BitOp::bor>("bor", "a, b")
+        .function<&BitOp::bnot>("bnot", "value");
 }
 
 void describePackageFile(Registry& registry) {
@@ -100,43 +100,43 @@ void describePackageFile(Registry& registry) {
         .property<&PackageFile::version>("version")
         .property<&PackageFile::files>("files")
         .property<&PackageFile::fileMap>("fileMap")
-        .function<overload<const std::string&>(&PackageFile::Load)>("Load")
-        .function<overload<Bytes>(&PackageFile::Load)>("Load")
-        .function<&PackageFile::Load2>("Load2")
-        .function<&PackageFile::LoadFromApp>("LoadFromApp")
+        .function<overload<const std::string&>(&PackageFile::Load)>("Load", "path")
+        .function<overload<Bytes>(&PackageFile::Load)>("Load", "content")
+        .function<&PackageFile::Load2>("Load2", "path")
+        .function<&PackageFile::LoadFromApp>("LoadFromApp", "path")
         .function<&PackageFile::GetBytes>("GetBytes")
-        .function<overload<const std::string&>(&PackageFile::Save)>("Save")
+        .function<overload<const std::string&>(&PackageFile::Save)>("Save", "path")
         .function<&PackageFile::GetFiles>("GetFiles")
         .function<&PackageFile::GetFileCount>("GetFileCount")
-        .function<&PackageFile::GetFile>("GetFile")
-        .function<&PackageFile::FindFile>("FindFile")
-        .function<&PackageFile::AddFile>("AddFile")
-        .function<&PackageFile::RemoveFile>("RemoveFile");
+        .function<&PackageFile::GetFile>("GetFile", "index")
+        .function<&PackageFile::FindFile>("FindFile", "itemName")
+        .function<&PackageFile::AddFile>("AddFile", "itemName, data")
+        .function<&PackageFile::RemoveFile>("RemoveFile", "index");
 }
 
 void describeUserPrefs(Registry& registry) {
     registry.object<UserPrefs>("UserPrefs")
         .constructor<>()
-        .constructor<const std::string&>()
+        .constructor<const std::string&>("fileName")
         .function<overload<>(&UserPrefs::Exist)>("Exist")
-        .function<overload<const std::string&>(&UserPrefs::Exist)>("Exist")
+        .function<overload<const std::string&>(&UserPrefs::Exist)>("Exist", "path")
         .function<&UserPrefs::Load>("Load")
         .function<&UserPrefs::Save>("Save")
-        .function<&UserPrefs::HasKey>("HasKey")
-        .function<&UserPrefs::DeleteKey>("DeleteKey")
+        .function<&UserPrefs::HasKey>("HasKey", "key")
+        .function<&UserPrefs::DeleteKey>("DeleteKey", "key")
         .function<&UserPrefs::DeleteAll>("DeleteAll")
-        .function<&UserPrefs::GetString>("GetString")
+        .function<&UserPrefs::GetString>("GetString", "key, fallback")
         .defaults(nullptr)
-        .function<&UserPrefs::GetInt>("GetInt")
+        .function<&UserPrefs::GetInt>("GetInt", "key, fallback")
         .defaults(0)
-        .function<&UserPrefs::GetFloat>("GetFloat")
+        .function<&UserPrefs::GetFloat>("GetFloat", "key, fallback")
         .defaults(0)
-        .function<&UserPrefs::GetIntArr>("GetIntArr")
-        .function<&UserPrefs::SetString>("SetString")
-        .function<&UserPrefs::SetInt>("SetInt")
-        .function<&UserPrefs::SetFloat>("SetFloat")
-        .function<&UserPrefs::SetIntArray>("SetIntArray")
-        .function<&UserPrefs::SetFloatArray>("SetFloatArray");
+        .function<&UserPrefs::GetIntArr>("GetIntArr", "key, fallback")
+        .function<&UserPrefs::SetString>("SetString", "key, value")
+        .function<&UserPrefs::SetInt>("SetInt", "key, value")
+        .function<&UserPrefs::SetFloat>("SetFloat", "key, value")
+        .function<&UserPrefs::SetIntArray>("SetIntArray", "key, values")
+        .function<&UserPrefs::SetFloatArray>("SetFloatArray", "key, values");
 }
 
 }  // namespace

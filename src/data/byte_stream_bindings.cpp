@@ -5,34 +5,34 @@ namespace hollin {
 namespace {
 
 void describeAppends(ClassBuilder<ByteStream> type) {
-    type.function<&ByteStream::writeByte>("writeByte")
-        .function<&ByteStream::writebool>("writebool")
-        .function<&ByteStream::writeChar>("writeChar")
-        .function<overload<int>(&ByteStream::writeShort)>("writeShort")
-        .function<overload<int>(&ByteStream::writeInt)>("writeInt")
-        .function<overload<std::int64_t>(&ByteStream::writeLong)>("writeLong")
-        .function<&ByteStream::writeFloat>("writeFloat")
-        .function<&ByteStream::writeVector2>("writeVector2")
-        .function<&ByteStream::writeVector3>("writeVector3")
-        .function<&ByteStream::writeString>("writeString")
-        .function<&ByteStream::writeBigString>("writeBigString")
-        .function<&ByteStream::writeKey>("writeKey")
-        .function<refusingNil<&ByteStream::writeBytes>>("writeBytes")
-        .function<&ByteStream::writeShorts>("writeShorts")
-        .function<&ByteStream::writeInts>("writeInts")
-        .function<&ByteStream::writeLongs>("writeLongs")
-        .function<&ByteStream::writeStrings>("writeStrings")
-        .function<overload<int>(&ByteStream::write)>("write")
-        .function<refusingNil<overload<Bytes>(&ByteStream::write)>>("write")
-        .function<refusingNil<overload<Bytes, int, int>(&ByteStream::write)>>("write")
-        .function<refusingNil<&ByteStream::write2>>("write2");
+    type.function<&ByteStream::writeByte>("writeByte", "value")
+        .function<&ByteStream::writebool>("writebool", "value")
+        .function<&ByteStream::writeChar>("writeChar", "value")
+        .function<overload<int>(&ByteStream::writeShort)>("writeShort", "value")
+        .function<overload<int>(&ByteStream::writeInt)>("writeInt", "value")
+        .function<overload<std::int64_t>(&ByteStream::writeLong)>("writeLong", "value")
+        .function<&ByteStream::writeFloat>("writeFloat", "value")
+        .function<&ByteStream::writeVector2>("writeVector2", "value")
+        .function<&ByteStream::writeVector3>("writeVector3", "value")
+        .function<&ByteStream::writeString>("writeString", "text")
+        .function<&ByteStream::writeBigString>("writeBigString", "text")
+        .function<&ByteStream::writeKey>("writeKey", "text")
+        .function<refusingNil<&ByteStream::writeBytes>>("writeBytes", "bytes")
+        .function<&ByteStream::writeShorts>("writeShorts", "values")
+        .function<&ByteStream::writeInts>("writeInts", "values")
+        .function<&ByteStream::writeLongs>("writeLongs", "values")
+        .function<&ByteStream::writeStrings>("writeStrings", "texts")
+        .function<overload<int>(&ByteStream::write)>("write", "value")
+        .function<refusingNil<overload<Bytes>(&ByteStream::write)>>("write", "bytes")
+        .function<refusingNil<overload<Bytes, int, int>(&ByteStream::write)>>("write", "bytes, offset, length")
+        .function<refusingNil<&ByteStream::write2>>("write2", "bytes, offset, length");
 }
 
 void describeOverwrites(ClassBuilder<ByteStream> type) {
-    type.function<overload<int, int>(&ByteStream::write)>("write")
-        .function<overload<int, int>(&ByteStream::writeShort)>("writeShort")
-        .function<overload<int, int>(&ByteStream::writeInt)>("writeInt")
-        .function<overload<int, std::int64_t>(&ByteStream::writeLong)>("writeLong");
+    type.function<overload<int, int>(&ByteStream::write)>("write", "index, value")
+        .function<overload<int, int>(&ByteStream::writeShort)>("writeShort", "index, value")
+        .function<overload<int, int>(&ByteStream::writeInt)>("writeInt", "index, value")
+        .function<overload<int, std::int64_t>(&ByteStream::writeLong)>("writeLong", "index, value");
 }
 
 void describeReads(ClassBuilder<ByteStream> type) {
@@ -57,10 +57,10 @@ void describeReads(ClassBuilder<ByteStream> type) {
         .function<&ByteStream::readInts>("readInts")
         .function<&ByteStream::readLongs>("readLongs")
         .function<&ByteStream::readStrings>("readStrings")
-        .function<refusingNil<overload<const Bytes&>(&ByteStream::read)>>("read")
-        .function<refusingNil<overload<const Bytes&, int, int>(&ByteStream::read)>>("read")
-        .function<refusingNil<&ByteStream::read2>>("read2")
-        .function<&ByteStream::skilBytes>("skilBytes");
+        .function<refusingNil<overload<const Bytes&>(&ByteStream::read)>>("read", "target")
+        .function<refusingNil<overload<const Bytes&, int, int>(&ByteStream::read)>>("read", "target, offset, length")
+        .function<refusingNil<&ByteStream::read2>>("read2", "target")
+        .function<&ByteStream::skilBytes>("skilBytes", "count");
 }
 
 }  // namespace
@@ -68,24 +68,25 @@ void describeReads(ClassBuilder<ByteStream> type) {
 void describeByteStream(Registry& registry) {
     ClassBuilder<ByteStream> type = registry.object<ByteStream>("ByteStream");
     type.constructor<>()
-        .constructor<int>()
-        .function<[](Required<Bytes> bytes) { return std::make_shared<ByteStream>(std::move(bytes.value)); }>("New")
+        .constructor<int>("capacity")
+        .function<[](Required<Bytes> bytes) { return std::make_shared<ByteStream>(std::move(bytes.value)); }>("New",
+                                                                                                              "bytes")
         .staticProperty<&ByteStream::DEFAULT_CAPACITY>("DEFAULT_CAPACITY")
-        .function<refusingNil<&ByteStream::setBytes>>("setBytes")
+        .function<refusingNil<&ByteStream::setBytes>>("setBytes", "bytes")
         .function<&ByteStream::reset>("reset")
         .function<&ByteStream::resetReaderIndex>("resetReaderIndex")
         .function<&ByteStream::resetWriterIndex>("resetWriterIndex")
         .function<&ByteStream::getReaderIndex>("getReaderIndex")
         .function<&ByteStream::getWriterIndex>("getWriterIndex")
-        .function<&ByteStream::setReaderIndex>("setReaderIndex")
-        .function<&ByteStream::setWriterIndex>("setWriterIndex")
+        .function<&ByteStream::setReaderIndex>("setReaderIndex", "index")
+        .function<&ByteStream::setWriterIndex>("setWriterIndex", "index")
         .function<&ByteStream::size>("size")
         .function<&ByteStream::isReadable>("isReadable")
-        .function<&ByteStream::checkReadable>("checkReadable")
-        .function<&ByteStream::expand>("expand")
+        .function<&ByteStream::checkReadable>("checkReadable", "count")
+        .function<&ByteStream::expand>("expand", "count")
         .function<&ByteStream::toArray>("toArray")
         .function<&ByteStream::getBuf>("getBuf")
-        .function<refusingNil<&ByteStream::sortArray>>("sortArray");
+        .function<refusingNil<&ByteStream::sortArray>>("sortArray", "bytes");
     describeAppends(type);
     describeOverwrites(type);
     describeReads(type);

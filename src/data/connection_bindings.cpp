@@ -32,21 +32,21 @@ void setDataFromBytes(UASegment& self, Required<Bytes> bytes) {
 }
 
 void describeWrites(ClassBuilder<UASegment> type) {
-    type.function<&writeString>("writeString")
-        .function<&writeStrings>("writeStrings")
-        .function<overload<const ByteArray&>(&UASegment::writeBytes)>("writeBytes")
-        .function<&writeBytes>("writeBytes")
-        .function<&UASegment::writeByte>("writeByte")
-        .function<&UASegment::writeBoolean>("writeBoolean")
-        .function<&UASegment::writeShort>("writeShort")
-        .function<&UASegment::writeInt>("writeInt")
-        .function<&UASegment::writeLong>("writeLong")
-        .function<&UASegment::writeFloat>("writeFloat")
-        .function<&UASegment::writeVector3>("writeVector3")
-        .function<&writeShorts>("writeShorts")
-        .function<&UASegment::writeInts>("writeInts")
-        .function<&writeFloats>("writeFloats")
-        .function<&UASegment::writeLongs>("writeLongs");
+    type.function<&writeString>("writeString", "text")
+        .function<&writeStrings>("writeStrings", "texts")
+        .function<overload<const ByteArray&>(&UASegment::writeBytes)>("writeBytes", "bytes")
+        .function<&writeBytes>("writeBytes", "bytes, offset, length")
+        .function<&UASegment::writeByte>("writeByte", "value")
+        .function<&UASegment::writeBoolean>("writeBoolean", "value")
+        .function<&UASegment::writeShort>("writeShort", "value")
+        .function<&UASegment::writeInt>("writeInt", "value")
+        .function<&UASegment::writeLong>("writeLong", "value")
+        .function<&UASegment::writeFloat>("writeFloat", "value")
+        .function<&UASegment::writeVector3>("writeVector3", "x, y, z")
+        .function<&writeShorts>("writeShorts", "values")
+        .function<&UASegment::writeInts>("writeInts", "values")
+        .function<&writeFloats>("writeFloats", "values")
+        .function<&UASegment::writeLongs>("writeLongs", "values");
 }
 
 void describeReads(ClassBuilder<UASegment> type) {
@@ -80,11 +80,11 @@ void setNextSegmentId(std::int64_t id) {
 
 void describeSegment(Registry& registry) {
     ClassBuilder<UASegment> type = registry.object<UASegment>("UASegment");
-    type.constructor<std::int16_t>()
-        .constructor<std::int16_t, bool>()
+    type.constructor<std::int16_t>("opCode")
+        .constructor<std::int16_t, bool>("opCode, flag")
         .function<[](std::int16_t code, Required<Bytes> body) {
             return std::make_shared<UASegment>(code, std::move(body.value));
-        }>("New")
+        }>("New", "opCode, body")
         .staticProperty<&nextSegmentId, &setNextSegmentId>("cur_sid")
         .property<&UASegment::id>("id")
         .property<&UASegment::data>("data")
@@ -94,15 +94,15 @@ void describeSegment(Registry& registry) {
         .property<&UASegment::isEncrypted>("isEncrypted")
         .function<&UASegment::getOpCode>("type")
         .function<&UASegment::getOpCode>("getOpCode")
-        .function<&UASegment::setHandled>("setHandled")
+        .function<&UASegment::setHandled>("setHandled", "value")
         .defaults(true)
         .function<&UASegment::isHandled>("isHandled")
         .function<&UASegment::getData>("getData")
         .function<&UASegment::reset>("reset")
         .function<&UASegment::getDataIntoBytes>("getDataIntoBytes")
-        .function<&setDataFromBytes>("setDataFromBytes")
-        .function<refusingNil<&UASegment::encrypt>>("encrypt")
-        .function<refusingNil<&UASegment::dencrypt>>("dencrypt")
+        .function<&setDataFromBytes>("setDataFromBytes", "bytes")
+        .function<refusingNil<&UASegment::encrypt>>("encrypt", "key, encryptLen")
+        .function<refusingNil<&UASegment::dencrypt>>("dencrypt", "key, encryptLen")
         .function<&UASegment::sendPacket>("sendPacket");
     for (const char* name : {"TimeSinceStart", "MicroSecond"}) {
         type.function<&UASegment::TimeSinceStart>(name);
@@ -136,7 +136,7 @@ void describeConnection(Registry& registry) {
         .staticProperty<&UAConnection::s_lastConn, &UAConnection::setLastConn>("s_lastConn")
         .property<&usesEncryption, &setUseEncryption>("useEncryption")
         .property<&UAConnection::id>("id")
-        .function<&UAConnection::connect>("connect")
+        .function<&UAConnection::connect>("connect", "url")
         .function<&UAConnection::isReady>("isReady")
         .function<overload<>(&UAConnection::disconnect)>("disconnect")
         .function<&UAConnection::getNextPacket>("getNextPacket")
@@ -147,8 +147,8 @@ void describeConnection(Registry& registry) {
         .note(
             "The oldest event not taken yet, or 0 when there is none: 1 connected, 2 the connection failed, 3 "
             "disconnected.")
-        .function<&UAConnection::sendRequest>("sendRequest")
-        .function<&UAConnection::addSegment>("addSegment");
+        .function<&UAConnection::sendRequest>("sendRequest", "segment")
+        .function<&UAConnection::addSegment>("addSegment", "segment");
 }
 
 }  // namespace hollin

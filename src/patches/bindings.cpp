@@ -27,15 +27,17 @@ void describeViews(Registry& registry) {
 
     registry.component<MyAnimator>("MyAnimator")
         .property<&MyAnimator::myAtlas>("myAtlas")
-        .function<[](MyAnimator& self, std::shared_ptr<MyAtlas> atlas) { self.Init(std::move(atlas)); }>("Init")
-        .function<[](MyAnimator& self, const std::string& name, bool isUi) { self.Init(name, isUi); }>("Init")
-        .function<&MyAnimator::Play>("Play");
+        .function<[](MyAnimator& self, std::shared_ptr<MyAtlas> atlas) { self.Init(std::move(atlas)); }>("Init",
+                                                                                                         "atlas")
+        .function<[](MyAnimator& self, const std::string& name, bool isUi) { self.Init(name, isUi); }>("Init",
+                                                                                                       "name, isUi")
+        .function<&MyAnimator::Play>("Play", "isUILayer");
 
     registry.component<GifTexture>("GifTexture")
         .field<&GifTexture::image>("image")
-        .function<&GifTexture::Init>("Init")
-        .function<&GifTexture::Show>("Show")
-        .function<&GifTexture::GetSprite>("GetSprite")
+        .function<&GifTexture::Init>("Init", "url, width, height")
+        .function<&GifTexture::Show>("Show", "bytes")
+        .function<&GifTexture::GetSprite>("GetSprite", "texture")
         .function<&GifTexture::Clear>("Clear");
 
     registry.component<AssignTexture>("AssignTexture")
@@ -52,17 +54,17 @@ void describeViews(Registry& registry) {
 
 void describeIcons(Registry& registry) {
     registry.object<DynamicAtlas>("DynamicAtlas")
-        .constructor<std::string, int, int>()
+        .constructor<std::string, int, int>("folder, size, space")
         .property<&DynamicAtlas::downloadUrl_1>("downloadUrl_1")
         .property<&DynamicAtlas::downloadUrl_2>("downloadUrl_2")
         .property<&DynamicAtlas::updateStatus>("updateStatus")
         .property<&DynamicAtlas::errorMsg>("errorMsg")
         .property<&DynamicAtlas::dataPath>("dataPath")
         .function<&DynamicAtlas::CheckUpdate>("CheckUpdate")
-        .function<&DynamicAtlas::Contains>("Contains")
-        .function<&DynamicAtlas::RequestSprite>("RequestSprite")
+        .function<&DynamicAtlas::Contains>("Contains", "name")
+        .function<&DynamicAtlas::RequestSprite>("RequestSprite", "name, callback, action(sprite)")
         .defaults(nullptr, nullptr)
-        .function<&DynamicAtlas::GetSprite>("GetSprite")
+        .function<&DynamicAtlas::GetSprite>("GetSprite", "name")
         .function<&DynamicAtlas::Update>("Update")
         .function<&DynamicAtlas::Clear>("Clear")
         .function<&DynamicAtlas::SaveVersion>("SaveVersion");
@@ -71,11 +73,11 @@ void describeIcons(Registry& registry) {
 void describeBundlePatches(Registry& registry) {
     registry.object<PatchAtlas>("PatchAtlas")
         .constructor<>()
-        .function<&PatchAtlas::GetSprite>("GetSprite")
+        .function<&PatchAtlas::GetSprite>("GetSprite", "name")
         .note("By the sprite's name, from the first loaded sprite-atlas patch that has it.")
-        .function<&PatchAtlas::GetSprites>("GetSprites")
+        .function<&PatchAtlas::GetSprites>("GetSprites", "name")
         .note("Every sprite of the loaded patches; the text is not read.")
-        .function<&PatchAtlas::AddAtlas>("AddAtlas")
+        .function<&PatchAtlas::AddAtlas>("AddAtlas", "atlas")
         .function<&PatchAtlas::Clear>("Clear");
 
     registry.statics<PatchResUpdator>("PatchResUpdator")
@@ -87,7 +89,7 @@ void describeBundlePatches(Registry& registry) {
         .staticProperty<&PatchResUpdator::sumSize>("sumSize")
         .staticProperty<&PatchResUpdator::downloadSize>("downloadSize")
         .staticProperty<&PatchResUpdator::patchAtlas>("patchAtlas")
-        .function<&PatchResUpdator::CheckUpdate>("CheckUpdate")
+        .function<&PatchResUpdator::CheckUpdate>("CheckUpdate", "patchNames")
         .note(
             "Takes a line for each wanted patch, its name first, and returns at once; the run selects those whose "
             "listed MD5 differs from the stored one.")
@@ -97,7 +99,7 @@ void describeBundlePatches(Registry& registry) {
         .note("The same as a routine, which the script starts.")
         .function<&PatchResUpdator::loadAtlas>("loadAtlas")
         .note("Loads the patches that the last check asked for into `PatchAtlas`, one a frame, and returns at once.")
-        .function<&PatchResUpdator::complete>("complete")
+        .function<&PatchResUpdator::complete>("complete", "errMsg")
         .note("Ends a run: 100 without a message, else -1 with it.")
         .function<&PatchResUpdator::init>("init")
         .note("Forgets the stored versions and the selection, and sets the status to 0.")

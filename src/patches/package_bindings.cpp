@@ -12,7 +12,7 @@ namespace {
 using Name = const std::string&;
 
 void describePackage(ClassBuilder<MyPatch> type) {
-    type.constructor<std::string>()
+    type.constructor<std::string>("name")
         .constant("AUDIO_PATCH_NAME", MyPatch::AUDIO_PATCH_NAME)
         .property<&MyPatch::patchName>("patchName")
         .property<&MyPatch::downloadUrl_1>("downloadUrl_1")
@@ -30,38 +30,39 @@ void describePackage(ClassBuilder<MyPatch> type) {
         .function<&MyPatch::LoadFromLocal>("LoadFromLocal")
         .note("Loads the stored interface texts, the sprite table and every stored atlas.")
         .function<&MyPatch::LoadAllJsons>("LoadAllJsons")
-        .function<&MyPatch::GetJson>("GetJson")
-        .function<&MyPatch::getAudioPath>("getAudioPath")
-        .function<[](MyPatch& self, Name imgPath) { return self.GetSprite(imgPath); }>("GetSprite")
-        .function<[](MyPatch& self, Name atlasPath, Name name) { return self.GetSprite(atlasPath, name); }>("GetSprite")
+        .function<&MyPatch::GetJson>("GetJson", "name")
+        .function<&MyPatch::getAudioPath>("getAudioPath", "name")
+        .function<[](MyPatch& self, Name imgPath) { return self.GetSprite(imgPath); }>("GetSprite", "imgPath")
+        .function<[](MyPatch& self, Name atlasPath, Name name) { return self.GetSprite(atlasPath, name); }>(
+            "GetSprite", "atlasPath, name")
         .note(
             "Takes \"atlas path/sprite name\" (\"ui/shop/buy\"; an extension is dropped), or the two apart, in lower "
             "case: unlike `MyPatchManager.GetSprite` it does not lower them. It finds only the sprites of the "
             "package's "
             "sprite table, which a check or `LoadFromLocal` fills, and `LoadVersion` and `LoadAtlas` do not: a package "
             "made with `New`, or one that `LoadMyPatchFromLocal` has replaced, gives nil.")
-        .function<&MyPatch::GetSpriteByName>("GetSpriteByName")
+        .function<&MyPatch::GetSpriteByName>("GetSpriteByName", "spriteName")
         .note("Takes the bare sprite name in lower case; the same table as `GetSprite`.")
-        .function<&MyPatch::LoadSpriteFromFile>("LoadSpriteFromFile")
+        .function<&MyPatch::LoadSpriteFromFile>("LoadSpriteFromFile", "atlasPath, spriteName")
         .note("(atlas path, sprite name): loads the stored page of the sprite table that holds it.")
-        .function<&MyPatch::LoadAtlas>("LoadAtlas")
+        .function<&MyPatch::LoadAtlas>("LoadAtlas", "atlasPath")
         .note("Takes the atlas path or its last part, and loads every stored page; nil when none is stored.")
-        .function<[](MyPatch& self, Name atlasName) { return self.GetMyAtlas(atlasName); }>("GetMyAtlas")
+        .function<[](MyPatch& self, Name atlasName) { return self.GetMyAtlas(atlasName); }>("GetMyAtlas", "atlasName")
         .note(
             "By the last part of the atlas path (\"shop\" for \"ui/shop\"), loading it when it is not loaded; or the "
             "loaded atlas that made a sprite.")
-        .function<[](MyPatch& self, const Sprite& sprite) { return self.GetMyAtlas(sprite); }>("GetMyAtlas")
-        .function<&MyPatch::hasSprite>("hasSprite")
-        .function<&MyPatch::ReleaseSprite>("ReleaseSprite")
-        .function<&MyPatch::Release>("Release")
+        .function<[](MyPatch& self, const Sprite& sprite) { return self.GetMyAtlas(sprite); }>("GetMyAtlas", "sprite")
+        .function<&MyPatch::hasSprite>("hasSprite", "sprite")
+        .function<&MyPatch::ReleaseSprite>("ReleaseSprite", "sprite")
+        .function<&MyPatch::Release>("Release", "key")
         .function<&MyPatch::ReleaseAtlas>("ReleaseAtlas")
         .function<&MyPatch::Destroy>("Destroy")
-        .function<&MyPatch::addRef>("addRef")
-        .function<&MyPatch::gcAtlas>("gcAtlas");
+        .function<&MyPatch::addRef>("addRef", "atlas")
+        .function<&MyPatch::gcAtlas>("gcAtlas", "tag");
 }
 
 void describeVideo(ClassBuilder<MyPatchVideo> type) {
-    type.constructor<std::string, std::string, ServerUrl, bool>()
+    type.constructor<std::string, std::string, ServerUrl, bool>("videoId, primaryUrl, secondaryUrl, isPreloaded")
         .property<&MyPatchVideo::id>("id")
         .property<&MyPatchVideo::downloadUrl_1>("downloadUrl_1")
         .property<&MyPatchVideo::downloadUrl_2>("downloadUrl_2")
@@ -98,48 +99,49 @@ void describeManager(ClassBuilder<MyPatchManager> type) {
         .staticProperty<&Manager::errorMsg>("errorMsg")
         .staticProperty<&Manager::sumSize>("sumSize")
         .staticProperty<&Manager::downloadSize>("downloadSize")
-        .function<&Manager::Init>("Init")
+        .function<&Manager::Init>("Init", "containLogger")
         .note("Empties every package, the resident one too when given true; the packages stay listed.")
-        .function<&Manager::InitPatchVideos>("InitPatchVideos")
+        .function<&Manager::InitPatchVideos>("InitPatchVideos", "videoRes")
         .note("Takes a line `id url[,second url] 1` for each video; the 1 fetches it in advance.")
-        .function<&Manager::CheckUpdate>("CheckUpdate")
+        .function<&Manager::CheckUpdate>("CheckUpdate", "resNames")
         .note(
             "Takes a line `name[,password[,url[,second url]]]` for each package, and returns at once: poll "
             "`updateStatus`.")
         .function<&Manager::DoDownload>("DoDownload")
         .note("Fetches what the last check found, and returns at once: poll `updateStatus`.")
-        .function<&Manager::LoadMyPatchFromLocal>("LoadMyPatchFromLocal")
+        .function<&Manager::LoadMyPatchFromLocal>("LoadMyPatchFromLocal", "patchName")
         .note(
             "A new package from the stored files alone, in place of the listed one of that name, which is emptied: "
             "keep the new one.")
-        .function<&Manager::GetMyPatch>("GetMyPatch")
+        .function<&Manager::GetMyPatch>("GetMyPatch", "patchName")
         .function<&Manager::GetAllMyPatchs>("GetAllMyPatchs")
         .function<&Manager::GetUIMyPatch>("GetUIMyPatch")
-        .function<&Manager::SetUIMyPatch>("SetUIMyPatch")
+        .function<&Manager::SetUIMyPatch>("SetUIMyPatch", "patchName")
         .function<&Manager::LoadAllJsons>("LoadAllJsons")
-        .function<&Manager::GetJson>("GetJson")
-        .function<&Manager::GetSprite>("GetSprite")
+        .function<&Manager::GetJson>("GetJson", "name")
+        .function<&Manager::GetSprite>("GetSprite", "imgPath")
         .note(
             "Takes \"atlas path/sprite name\" in any letter case (\"rogue/rogue_sheet\", \"UI/Shop/Buy.png\"); a bare "
             "sprite name gives nil. Asks the interface package first, then each package in turn.")
-        .function<&Manager::GetSpriteByName>("GetSpriteByName")
+        .function<&Manager::GetSpriteByName>("GetSpriteByName", "spriteName")
         .note("Takes the bare sprite name, in any letter case.")
-        .function<&Manager::GetMyAtlas>("GetMyAtlas")
+        .function<&Manager::GetMyAtlas>("GetMyAtlas", "atlasName")
         .note("By the last part of the atlas path, from the first package that has it, loaded whole.")
-        .function<&Manager::CreateAnimator>("CreateAnimator")
+        .function<&Manager::CreateAnimator>("CreateAnimator", "templateName, animatorName, parent, isUILayer")
         .note(
             "(template, atlas name, parent, on the UI layer): a copy of the template under the parent, whose first "
             "`MyAnimator` plays the atlas's sprites in name order; nil, and no copy, when no package has the atlas.")
-        .function<&Manager::ReleaseSprite>("ReleaseSprite")
-        .function<[](Name patchName) { Manager::ReleaseMyPatch(patchName); }>("ReleaseMyPatch")
-        .function<[](std::shared_ptr<MyPatch> patch) { Manager::ReleaseMyPatch(std::move(patch)); }>("ReleaseMyPatch")
-        .function<&Manager::ReleaseAtlasOnly>("ReleaseAtlasOnly")
+        .function<&Manager::ReleaseSprite>("ReleaseSprite", "sprite")
+        .function<[](Name patchName) { Manager::ReleaseMyPatch(patchName); }>("ReleaseMyPatch", "patchName")
+        .function<[](std::shared_ptr<MyPatch> patch) { Manager::ReleaseMyPatch(std::move(patch)); }>("ReleaseMyPatch",
+                                                                                                     "patch")
+        .function<&Manager::ReleaseAtlasOnly>("ReleaseAtlasOnly", "patchName")
         .note("Frees the loaded atlases of the package of that name, which stays listed.")
-        .function<&Manager::gcAtlas>("gcAtlas")
+        .function<&Manager::gcAtlas>("gcAtlas", "tag")
         .note("Takes the tag of a screen that closes: frees the atlases that no tag has held for `cullDelay` seconds.")
-        .function<&Manager::getAudioPath>("getAudioPath")
+        .function<&Manager::getAudioPath>("getAudioPath", "audioName")
         .note("The file of a sound by its bare name, from the first audio package only.")
-        .function<&Manager::getPatchVideo>("getPatchVideo")
+        .function<&Manager::getPatchVideo>("getPatchVideo", "videoId")
         .note("By the video's id.");
 }
 

@@ -30,8 +30,10 @@ void describeTableAgent(Registry& registry, std::index_sequence<indexes...>) {
     using Agent = ChannelAgentOf<row>;
     ClassBuilder<Agent> agent = registry.object<Agent>(concat("com.vobrik.", agents::all[row].name));
     agent.template function<&Agent::GetInstance>("GetInstance");
-    agent.template function<&Agent::Init>("Init").defaults("");
-    (agent.template function<&TableOperation<row, indexes>::call>(agents::all[row].operations[indexes].name), ...);
+    agent.template function<&Agent::Init>("Init", "channel").defaults("");
+    (agent.template function<&TableOperation<row, indexes>::call>(agents::all[row].operations[indexes].name,
+                                                                  agents::all[row].operations[indexes].names),
+     ...);
 }
 
 template <std::size_t... rows>
@@ -50,15 +52,18 @@ void callWithTexts(TaiWanSDKAgent& agent, const std::string& funName, TextAt<pos
 template <std::size_t... positions>
 void describeCall(ClassBuilder<TaiWanSDKAgent>& agent, std::index_sequence<positions...>) {
     constexpr void (*call)(TaiWanSDKAgent&, const std::string&, TextAt<positions>...) = callWithTexts<positions...>;
-    agent.function<call>("Call");
+    std::string names = "funName";
+    ((names += concat(", msg", positions + 1)), ...);
+    agent.function<call>("Call", names);
 }
 
 template <std::size_t... counts>
 void describeGenericAgent(Registry& registry, std::index_sequence<counts...>) {
     ClassBuilder<TaiWanSDKAgent> agent = registry.object<TaiWanSDKAgent>("TaiWanSDKAgent");
     agent.event<&TaiWanSDKAgent::d_callback>("d_callback")
-        .function<&TaiWanSDKAgent::S_Init>("S_Init")
-        .function<&TaiWanSDKAgent::S_SetCallback>("S_SetCallback");
+        .calledWith("type, typeName, msg1, msg2, msg3")
+        .function<&TaiWanSDKAgent::S_Init>("S_Init", "className, quarlCallbackClassName")
+        .function<&TaiWanSDKAgent::S_SetCallback>("S_SetCallback", "listener(type, typeName, msg1, msg2, msg3)");
     (describeCall(agent, std::make_index_sequence<counts>()), ...);
 }
 
@@ -71,29 +76,36 @@ void describeSdkAgents(Registry& registry) {
     registry.object<C_JuLiangSDKAgent>("com.vobrik.C_JuLiangSDKAgent")
         .property<&C_JuLiangSDKAgent::o_appid>("o_appid")
         .function<&C_JuLiangSDKAgent::GetInstance>("GetInstance")
-        .function<&C_JuLiangSDKAgent::StringLengthLimit>("StringLengthLimit")
-        .function<&C_JuLiangSDKAgent::S_Init>("S_Init")
-        .function<&C_JuLiangSDKAgent::S_Register>("S_Register")
-        .function<&C_JuLiangSDKAgent::S_Login>("S_Login")
-        .function<&C_JuLiangSDKAgent::S_Pay>("S_Pay")
-        .function<&C_JuLiangSDKAgent::S_Pay2>("S_Pay2")
-        .function<&C_JuLiangSDKAgent::S_PredefinedEvent>("S_PredefinedEvent")
-        .function<&C_JuLiangSDKAgent::S_CustomEvent>("S_CustomEvent")
+        .function<&C_JuLiangSDKAgent::StringLengthLimit>("StringLengthLimit", "content")
+        .function<&C_JuLiangSDKAgent::S_Init>("S_Init", "appid, channel")
+        .function<&C_JuLiangSDKAgent::S_Register>("S_Register", "methodType, isSucceuss")
+        .function<&C_JuLiangSDKAgent::S_Login>("S_Login", "userAccountId, isSucceuss")
+        .function<&C_JuLiangSDKAgent::S_Pay>(
+            "S_Pay",
+            "contentType, contentName, contentId, contentNumber, paymentChannel, currency, isSuccess, currencyAmount")
+        .function<&C_JuLiangSDKAgent::S_Pay2>("S_Pay2", "currencyAmount")
+        .function<&C_JuLiangSDKAgent::S_PredefinedEvent>("S_PredefinedEvent", "eventName, args")
+        .function<&C_JuLiangSDKAgent::S_CustomEvent>("S_CustomEvent", "eventName, keys, args")
         .function<&C_JuLiangSDKAgent::AliLogin>("AliLogin")
         .function<&C_JuLiangSDKAgent::GetChannel>("GetChannel")
-        .function<&C_JuLiangSDKAgent::Share>("Share");
+        .function<&C_JuLiangSDKAgent::Share>("Share", "shareData");
 
     registry.object<xiguSDKAgent>("com.vobrik.xiguSDKAgent")
         .staticProperty<&xiguSDKAgent::isUse>("isUse")
         .event<&xiguSDKAgent::d_callback>("d_callback")
+        .calledWith("type, typeName, msg1, msg2, msg3")
         .function<&xiguSDKAgent::GetInstance>("GetInstance")
         .function<&xiguSDKAgent::S_Init>("S_Init")
-        .function<&xiguSDKAgent::S_SetCallback>("S_SetCallback")
+        .function<&xiguSDKAgent::S_SetCallback>("S_SetCallback", "listener(type, typeName, msg1, msg2, msg3)")
         .function<&xiguSDKAgent::S_login>("S_login")
         .function<&xiguSDKAgent::S_CancelLogin>("S_CancelLogin")
-        .function<&xiguSDKAgent::S_UploadRole>("S_UploadRole")
-        .function<&xiguSDKAgent::S_AndroidPay>("S_AndroidPay")
-        .function<&xiguSDKAgent::S_IosPay>("S_IosPay")
+        .function<&xiguSDKAgent::S_UploadRole>("S_UploadRole",
+                                               "areaId, areaName, roleName, roleId, roleGrade, combatEffectiveness")
+        .function<&xiguSDKAgent::S_AndroidPay>("S_AndroidPay",
+                                               "ProductName, ProductDesc, shopPrice, ServerName, GameServerId, "
+                                               "RoleName, RoleId, RoleLevel, extra_parm, extendInfo")
+        .function<&xiguSDKAgent::S_IosPay>(
+            "S_IosPay", "goodsName, goodsDesc, goodsPrice, extendInfo, productId, gameVersion, goods_reserve, msg22")
         .function<&xiguSDKAgent::onResume>("onResume")
         .function<&xiguSDKAgent::onPause>("onPause")
         .function<&xiguSDKAgent::onStop>("onStop")

@@ -21,9 +21,9 @@ void describeHostBridges(Registry& registry) {
         .function<&C_DevicesAgent::getIMSI>("getIMSI")
         .function<&C_DevicesAgent::getMacAddress>("getMacAddress")
         .function<&C_DevicesAgent::Return2Box>("Return2Box")
-        .function<&C_DevicesAgent::SendData>("SendData")
+        .function<&C_DevicesAgent::SendData>("SendData", "data")
         .function<&C_DevicesAgent::AliLogin>("AliLogin")
-        .function<&C_DevicesAgent::Share>("Share");
+        .function<&C_DevicesAgent::Share>("Share", "shareData");
 
     registry.statics<Vobrik_Memory>("Vobrik_Memory")
         .function<&Vobrik_Memory::S_GetMemoryInfo>("S_GetMemoryInfo")
@@ -34,21 +34,23 @@ void describeHostBridges(Registry& registry) {
     registry.object<Vobrik_WebViewAgent>("com.vobrik.Vobrik_WebViewAgent")
         .staticProperty<&Vobrik_WebViewAgent::isUse>("isUse")
         .event<&Vobrik_WebViewAgent::d_callback>("d_callback")
+        .calledWith("type, typeName, msg1, msg2, msg3")
         .function<&Vobrik_WebViewAgent::GetInstance>("GetInstance")
         .function<&Vobrik_WebViewAgent::S_Init>("S_Init")
-        .function<&Vobrik_WebViewAgent::S_SetCallback>("S_SetCallback")
-        .function<&Vobrik_WebViewAgent::S_OpenUrl>("S_OpenUrl");
+        .function<&Vobrik_WebViewAgent::S_SetCallback>("S_SetCallback", "listener(type, typeName, msg1, msg2, msg3)")
+        .function<&Vobrik_WebViewAgent::S_OpenUrl>("S_OpenUrl", "url, rect");
 
     registry.object<C_PhotoAlbumActivity>("com.vobrik.common.C_PhotoAlbumActivity")
         .staticProperty<&C_PhotoAlbumActivity::isPermit>("isPermit")
         .staticProperty<&C_PhotoAlbumActivity::d_onCallback>("d_onCallback")
+        .calledWith("type, typeName, msgs")
         .function<&C_PhotoAlbumActivity::GetInstamce>("GetInstamce")
         .function<&C_PhotoAlbumActivity::S_Init>("S_Init")
-        .function<&C_PhotoAlbumActivity::S_SetCallback>("S_SetCallback")
+        .function<&C_PhotoAlbumActivity::S_SetCallback>("S_SetCallback", "listener(type, typeName, msgs)")
         .function<&C_PhotoAlbumActivity::S_getAlbumStorageDir>("S_getAlbumStorageDir")
-        .function<&C_PhotoAlbumActivity::S_refreshImagePath>("S_refreshImagePath")
+        .function<&C_PhotoAlbumActivity::S_refreshImagePath>("S_refreshImagePath", "imagePath")
         .function<&C_PhotoAlbumActivity::S_Init_OpenPhoto>("S_Init_OpenPhoto")
-        .function<&C_PhotoAlbumActivity::S_OpenPhotoAlbum>("S_OpenPhotoAlbum");
+        .function<&C_PhotoAlbumActivity::S_OpenPhotoAlbum>("S_OpenPhotoAlbum", "listener(type, typeName, msgs)");
 
     registry.statics<ScreenCaptureToPhoto>("ScreenCaptureToPhoto")
         .staticProperty<&ScreenCaptureToPhoto::texture2D>("texture2D")
@@ -56,7 +58,7 @@ void describeHostBridges(Registry& registry) {
         .staticProperty<&ScreenCaptureToPhoto::name>("name")
         .staticProperty<&ScreenCaptureToPhoto::photoPath>("photoPath")
         .note("The album's folder, as the last save found it.")
-        .function<overload<Camera&, Rect>(&ScreenCaptureToPhoto::CaptureCamera)>("CaptureCamera")
+        .function<overload<Camera&, Rect>(&ScreenCaptureToPhoto::CaptureCamera)>("CaptureCamera", "camera, rect")
         .function<overload<>(&ScreenCaptureToPhoto::CaptureCamera)>("CaptureCamera")
         .note(
             "A new picture of what the camera (the main camera, at the screen's size) sees now, without the UI of "
@@ -64,20 +66,20 @@ void describeHostBridges(Registry& registry) {
         .function<&ScreenCaptureToPhoto::S_ScreenCaptureToPhoto>("S_ScreenCaptureToPhoto")
         .note(
             "Saves the main camera's picture into the album, as `S_SavePic` with the product's name and \"_账号截图\".")
-        .function<&ScreenCaptureToPhoto::S_SavePic>("S_SavePic")
+        .function<&ScreenCaptureToPhoto::S_SavePic>("S_SavePic", "texture, baseName")
         .note(
             "(picture, base name): into the album as `NAME_yyyy.MM.dd_HH.mm.ss.png`, once the permission is given, "
             "and then destroys the picture. The file holds JPEG data. A failure is only logged.")
-        .function<&ScreenCaptureToPhoto::S_SavePicIOS>("S_SavePicIOS")
+        .function<&ScreenCaptureToPhoto::S_SavePicIOS>("S_SavePicIOS", "texture, baseName")
         .note("As `S_SavePicPC`.")
-        .function<&ScreenCaptureToPhoto::S_SavePicPC>("S_SavePicPC")
+        .function<&ScreenCaptureToPhoto::S_SavePicPC>("S_SavePicPC", "texture, baseName")
         .note("(picture, base name): JPEG data into the persistent data folder as `NAME_yyyy.MM.dd_HH.mm.ss.png`.")
-        .function<&ScreenCaptureToPhoto::GetPicture>("GetPicture")
+        .function<&ScreenCaptureToPhoto::GetPicture>("GetPicture", "path")
         .note("Decodes the picture file at the path.");
 
     registry.statics<QrcodeUtil>("QrcodeUtil")
-        .function<&QrcodeUtil::ShowQrCode>("ShowQrCode")
-        .function<&QrcodeUtil::GeneQrcode>("GeneQrcode");
+        .function<&QrcodeUtil::ShowQrCode>("ShowQrCode", "str, width, height")
+        .function<&QrcodeUtil::GeneQrcode>("GeneQrcode", "str, width, height");
 }
 
 }  // namespace hollin

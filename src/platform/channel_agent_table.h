@@ -13,6 +13,7 @@ struct AgentOperation {
     std::string_view name;
     Call call;
     std::string_view parameters;  ///< A letter for each: "s" a text, "i" an int, "f" a float.
+    std::string_view names;       ///< Their names, as the reference of the script interface shows them.
     std::string_view line;        ///< A format of the arguments; "{prefix}" is the agent's, with its row of full stops.
     std::string_view javaMethod = name;
 };
@@ -38,33 +39,41 @@ namespace agents {
 using enum AgentOperation::Call;
 using enum AgentKind::Start;
 
-inline constexpr AgentOperation sendRegister{"SendRegister", Static, "s", "{prefix}SendRegister 注册名：{0}"};
-inline constexpr AgentOperation sendRegisterFinish{"SendRegisterFinish", Static, "s",
+inline constexpr AgentOperation sendRegister{"SendRegister", Static, "s", "name", "{prefix}SendRegister 注册名：{0}"};
+inline constexpr AgentOperation sendRegisterFinish{"SendRegisterFinish", Static, "s", "name",
                                                    "{prefix}SendRegisterFinish 注册名：{0}"};
-inline constexpr AgentOperation sendLogin{"SendLogin", Static, "s", "{prefix}SendLogin 登录名：{0}"};
-inline constexpr AgentOperation sendLoginFinish{"SendLoginFinish", Static, "s", "{prefix}SendLoginFinish 登录名：{0}"};
-inline constexpr AgentOperation sendCreateRole{"SendCreateRole", Static, "s", "{prefix}SendCreateRole 创建角色名：{0}"};
-inline constexpr AgentOperation sendUpLevel{"SendUpLevel", Static, "i", "{prefix}SendUpLevel 升级等级：{0}"};
-inline constexpr AgentOperation aliLogin{"AliLogin", Instance, "", "AliLogin"};
+inline constexpr AgentOperation sendLogin{"SendLogin", Static, "s", "name", "{prefix}SendLogin 登录名：{0}"};
+inline constexpr AgentOperation sendLoginFinish{"SendLoginFinish", Static, "s", "name",
+                                                "{prefix}SendLoginFinish 登录名：{0}"};
+inline constexpr AgentOperation sendCreateRole{"SendCreateRole", Static, "s", "name",
+                                               "{prefix}SendCreateRole 创建角色名：{0}"};
+inline constexpr AgentOperation sendUpLevel{"SendUpLevel", Static, "i", "level", "{prefix}SendUpLevel 升级等级：{0}"};
+inline constexpr AgentOperation aliLogin{"AliLogin", Instance, "", "", "AliLogin"};
 
-inline constexpr AgentOperation channelCreateRole{"SendCreateRole", Instance, "s", "{prefix}SendCreateRole ：{0}"};
-inline constexpr AgentOperation channelUpdateRole{"SendUpdateRole", Instance, "s", "{prefix}SendUpdateRole ：{0}"};
-inline constexpr AgentOperation channelPay{"SendPay", Instance, "s", "{prefix}SendPay ：{0}"};
-inline constexpr AgentOperation loginOut{"LoginOut", Instance, "", "{prefix}LoginOut 账号登出："};
-inline constexpr AgentOperation switchAccount{"SwitchAccount", Instance, "", "{prefix}SwitchAccount 切换账号："};
+inline constexpr AgentOperation channelCreateRole{"SendCreateRole", Instance, "s", "data",
+                                                  "{prefix}SendCreateRole ：{0}"};
+inline constexpr AgentOperation channelUpdateRole{"SendUpdateRole", Instance, "s", "data",
+                                                  "{prefix}SendUpdateRole ：{0}"};
+inline constexpr AgentOperation channelPay{"SendPay", Instance, "s", "data", "{prefix}SendPay ：{0}"};
+inline constexpr AgentOperation loginOut{"LoginOut", Instance, "", "", "{prefix}LoginOut 账号登出："};
+inline constexpr AgentOperation switchAccount{"SwitchAccount", Instance, "", "", "{prefix}SwitchAccount 切换账号："};
 
 inline constexpr AgentOperation baiDu[] = {
     sendRegister,
     sendLogin,
     sendCreateRole,
     sendUpLevel,
-    {"SendPay", Static, "i", "{prefix}SendPay 支付金额：{0}"},
+    {"SendPay", Static, "i", "amount", "{prefix}SendPay 支付金额：{0}"},
     aliLogin,
-    {"Share", Instance, "s", "Share:{0}"},
+    {"Share", Instance, "s", "data", "Share:{0}"},
 };
 
 inline constexpr AgentOperation kuaiShou[] = {
-    sendRegister, sendLogin, sendCreateRole, sendUpLevel, {"SendPay", Static, "f", "{prefix}SendPay 支付金额：{0}"},
+    sendRegister,
+    sendLogin,
+    sendCreateRole,
+    sendUpLevel,
+    {"SendPay", Static, "f", "amount", "{prefix}SendPay 支付金额：{0}"},
     aliLogin,
 };
 
@@ -74,8 +83,9 @@ inline constexpr AgentOperation guangDianTongAndUc[] = {
     sendLoginFinish,
     sendCreateRole,
     sendUpLevel,
-    {"SendPayWay", Static, "s", "{prefix}SendPayWay 支付方式：{0}"},
-    {"SendPay", Static, "sssi", "{prefix}SendPay  商品名称:{0},商品ID:{1},支付渠道:{2},支付金额:{3}"},
+    {"SendPayWay", Static, "s", "wayName", "{prefix}SendPayWay 支付方式：{0}"},
+    {"SendPay", Static, "sssi", "name, id, channel, amount",
+     "{prefix}SendPay  商品名称:{0},商品ID:{1},支付渠道:{2},支付金额:{3}"},
     aliLogin,
 };
 
@@ -84,37 +94,38 @@ inline constexpr AgentOperation reYun[] = {
     sendLoginFinish,
     sendCreateRole,
     sendUpLevel,
-    {"SendPay", Static, "ssf", "{prefix}SendPay 支付金额：{2}"},
-    {"SendEvent", Static, "ss", "{prefix}SendEvent eventName：{0} eventData:{1}"},
+    {"SendPay", Static, "ssf", "id, wayName, amount", "{prefix}SendPay 支付金额：{2}"},
+    {"SendEvent", Static, "ss", "eventName, eventData", "{prefix}SendEvent eventName：{0} eventData:{1}"},
 };
 
 inline constexpr AgentOperation leYouYouGame87[] = {
-    channelCreateRole, channelUpdateRole, {"SendPay", Instance, "ss", "{prefix}SendPay ：{0}"}, loginOut, switchAccount,
+    channelCreateRole, channelUpdateRole, {"SendPay", Instance, "ss", "data, roleData", "{prefix}SendPay ：{0}"},
+    loginOut,          switchAccount,
 };
 
 inline constexpr AgentOperation leYouYou[] = {channelCreateRole, channelUpdateRole, channelPay, loginOut};
 
 inline constexpr AgentOperation shengShiLeYou[] = {
-    {"SendRoleData", Instance, "s", "{prefix}SendRoleData  data == {0}"},
-    {"SendPay", Instance, "ss", "{prefix}SendPay ：roledata == {0} paydata == {1}"},
-    {"LoginOut", Instance, "", "{prefix}LoginOut ：", "Logout"},
-    {"SwitchAccount", Instance, "", "{prefix}SwitchAccount ："},
+    {"SendRoleData", Instance, "s", "data", "{prefix}SendRoleData  data == {0}"},
+    {"SendPay", Instance, "ss", "roledata, paydata", "{prefix}SendPay ：roledata == {0} paydata == {1}"},
+    {"LoginOut", Instance, "", "", "{prefix}LoginOut ：", "Logout"},
+    {"SwitchAccount", Instance, "", "", "{prefix}SwitchAccount ："},
 };
 
-inline constexpr AgentOperation xiaoMi[] = {{"SendPay", Instance, "s", "{prefix}SendPay ： paydata == {0}"}};
+inline constexpr AgentOperation xiaoMi[] = {{"SendPay", Instance, "s", "paydata", "{prefix}SendPay ： paydata == {0}"}};
 
 inline constexpr AgentOperation youMaLianYun[] = {
-    {"SendRoleData", Instance, "is", "{prefix}SendRoleData ： type == {0}  data == {1}"},
+    {"SendRoleData", Instance, "is", "type, data", "{prefix}SendRoleData ： type == {0}  data == {1}"},
     channelPay,
-    {"LoginOut", Instance, "", "{prefix}LoginOut 账号登出：", "Logout"},
+    {"LoginOut", Instance, "", "", "{prefix}LoginOut 账号登出：", "Logout"},
     switchAccount,
 };
 
 inline constexpr AgentOperation youMa[] = {
-    {"SendAccountLogin", Instance, "", "{prefix}SendAccountLogin ："},
-    {"SendRoleLogin", Instance, "s", "{prefix}SendRoleLogin ：{0}"},
+    {"SendAccountLogin", Instance, "", "", "{prefix}SendAccountLogin ："},
+    {"SendRoleLogin", Instance, "s", "data", "{prefix}SendRoleLogin ：{0}"},
     channelCreateRole,
-    {"SendUpLevel", Instance, "s", "{prefix}SendUpLevel ：{0}"},
+    {"SendUpLevel", Instance, "s", "data", "{prefix}SendUpLevel ：{0}"},
     channelPay,
     loginOut,
 };

@@ -20,9 +20,9 @@ void describeUpdaters(Registry& registry) {
         .staticProperty<&Updator::serverUpdateTime>("serverUpdateTime")
         .staticProperty<&Updator::optUrl_1>("optUrl_1")
         .staticProperty<&Updator::optUrl_2>("optUrl_2")
-        .function<&Updator::CheckUpdateAsync>("CheckUpdateAsync")
+        .function<&Updator::CheckUpdateAsync>("CheckUpdateAsync", "url, url2, projectName, model, callback")
         .note("The callback gets no arguments. Without one, the end of the check is reported as the event -211.")
-        .function<&Updator::CheckUpdateAsync2>("CheckUpdateAsync2")
+        .function<&Updator::CheckUpdateAsync2>("CheckUpdateAsync2", "url, url2, projectName, model")
         .function<&Updator::getUpdateCount>("getUpdateCount")
         .function<&Updator::getUpdateTotalSize>("getUpdateTotalSize")
         .function<&Updator::getUpdateFinishSize>("getUpdateFinishSize")
@@ -34,10 +34,10 @@ void describeUpdaters(Registry& registry) {
         .function<&Updator::CheckMapDataUpdateTest>("CheckMapDataUpdateTest")
         .function<&Updator::getPendingChanges>("getPendingChanges")
         .function<&Updator::getTotalChanges>("getTotalChanges")
-        .function<&Updator::DownloadRemoteAssetBundle>("DownloadRemoteAssetBundle")
-        .function<&Updator::doRequestOptionalDesc>("doRequestOptionalDesc")
-        .function<&Updator::requestOptionalDesc>("requestOptionalDesc")
-        .function<refusingNil<&Updator::handleOptionalsData>>("handleOptionalsData");
+        .function<&Updator::DownloadRemoteAssetBundle>("DownloadRemoteAssetBundle", "name, output")
+        .function<&Updator::doRequestOptionalDesc>("doRequestOptionalDesc", "optUrl, prefix")
+        .function<&Updator::requestOptionalDesc>("requestOptionalDesc", "prefix")
+        .function<refusingNil<&Updator::handleOptionalsData>>("handleOptionalsData", "prefix, data");
     registry.statics<OptResUpdator>("OptResUpdator")
         .staticProperty<&OptResUpdator::updateStatus>("updateStatus")
         .note(
@@ -51,10 +51,10 @@ void describeUpdaters(Registry& registry) {
         .note(
             "The bytes fetched in this batch so far; `sumSize` adds up the given sizes of the files that the batch "
             "fetches.")
-        .function<&OptResUpdator::DoDownload>("DoDownload")
+        .function<&OptResUpdator::DoDownload>("DoDownload", "names, sizes")
         .function<overload<>(&OptResUpdator::DoDownload2)>("DoDownload2")
         .function<overload<std::string, std::optional<std::string>, std::optional<std::string>>(
-            &OptResUpdator::DoDownload2)>("DoDownload2");
+            &OptResUpdator::DoDownload2)>("DoDownload2", "downloadUrl, name, localMd5");
 }
 
 }  // namespace hollin

@@ -10,21 +10,22 @@ namespace hollin {
 void describeHelperEffects(ClassBuilder<LuaHelper> type) {
     type.staticProperty<&LuaHelper::battleEffectRaduis>("battleEffectRaduis")
         .staticProperty<&LuaHelper::battleEffectCount>("battleEffectCount")
-        .function<&LuaHelper::Effect_PlayInParent>("Effect_PlayInParent")
-        .function<&LuaHelper::Effect_delayHide>("Effect_delayHide")
-        .function<&LuaHelper::removeBattleEffectCallback>("removeBattleEffectCallback")
+        .function<&LuaHelper::Effect_PlayInParent>("Effect_PlayInParent",
+                                                   "parent, path, position, rotation, scale, effectTime")
+        .function<&LuaHelper::Effect_delayHide>("Effect_delayHide", "effect, effectTime, destroyType")
+        .function<&LuaHelper::removeBattleEffectCallback>("removeBattleEffectCallback", "effect")
         .function<&LuaHelper::clearBattleEffectRange>("clearBattleEffectRange")
         .function<&LuaHelper::clearBattleEffectRangeCount>("clearBattleEffectRangeCount")
-        .function<&LuaHelper::SetsimulationSpeed>("SetsimulationSpeed")
-        .function<&LuaHelper::StartColor>("StartColor")
-        .function<&LuaHelper::hasAnimation>("hasAnimation")
-        .function<&LuaHelper::getAnimationTime>("getAnimationTime")
-        .function<&LuaHelper::AddAnimEffectEvent>("AddAnimEffectEvent")
-        .function<&LuaHelper::SetCameraVignette>("SetCameraVignette")
-        .function<&LuaHelper::AddComponentMeshCollider>("AddComponentMeshCollider")
-        .function<&LuaHelper::AddComponentBoxCollider>("AddComponentBoxCollider")
-        .function<&LuaHelper::AddComponentSphereCollider>("AddComponentSphereCollider")
-        .function<&LuaHelper::GetMeshBoundSize>("GetMeshBoundSize");
+        .function<&LuaHelper::SetsimulationSpeed>("SetsimulationSpeed", "system, speed")
+        .function<&LuaHelper::StartColor>("StartColor", "system, color")
+        .function<&LuaHelper::hasAnimation>("hasAnimation", "animator, clipName")
+        .function<&LuaHelper::getAnimationTime>("getAnimationTime", "animator, clipName")
+        .function<&LuaHelper::AddAnimEffectEvent>("AddAnimEffectEvent", "model, functionName, event")
+        .function<&LuaHelper::SetCameraVignette>("SetCameraVignette", "show, softness")
+        .function<&LuaHelper::AddComponentMeshCollider>("AddComponentMeshCollider", "object")
+        .function<&LuaHelper::AddComponentBoxCollider>("AddComponentBoxCollider", "object, scale")
+        .function<&LuaHelper::AddComponentSphereCollider>("AddComponentSphereCollider", "object")
+        .function<&LuaHelper::GetMeshBoundSize>("GetMeshBoundSize", "object");
 }
 
 }  // namespace hollin

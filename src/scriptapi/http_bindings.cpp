@@ -11,14 +11,14 @@ void requestUnheard(const std::string& urls, bool /*needFireEvent*/, float time)
 }  // namespace
 
 void describeHelperHttp(ClassBuilder<LuaHelper> type) {
-    type.function<&LuaHelper::httpRequest>("httpRequest")
+    type.function<&LuaHelper::httpRequest>("httpRequest", "urls, function, time")
         .defaults(0)
-        .function<&LuaHelper::httpRequest2>("httpRequest2")
-        .function<&requestUnheard>("httpRequest2")
-        .function<&LuaHelper::httpRequest3>("httpRequest3")
-        .function<&LuaHelper::HttpPost>("HttpPost")
-        .function<&LuaHelper::httpPost>("httpPost")
-        .function<&LuaHelper::LoadPackageFileAsync>("LoadPackageFileAsync");
+        .function<&LuaHelper::httpRequest2>("httpRequest2", "urls, function, time")
+        .function<&requestUnheard>("httpRequest2", "urls, needFireEvent, time")
+        .function<&LuaHelper::httpRequest3>("httpRequest3", "urls, function, time, timeOut")
+        .function<&LuaHelper::HttpPost>("HttpPost", "url, postText")
+        .function<&LuaHelper::httpPost>("httpPost", "url, postText")
+        .function<&LuaHelper::LoadPackageFileAsync>("LoadPackageFileAsync", "path, function");
 }
 
 }  // namespace hollin

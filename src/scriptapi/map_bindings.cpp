@@ -5,9 +5,9 @@
 namespace hollin {
 
 void describeHelperMap(ClassBuilder<LuaHelper> type) {
-    type.function<&LuaHelper::CheckForBullet>("CheckForBullet")
-        .function<&LuaHelper::GetBlockedLine2DPoint>("GetBlockedLine2DPoint")
-        .function<&LuaHelper::SetNewPosForBullet>("SetNewPosForBullet");
+    type.function<&LuaHelper::CheckForBullet>("CheckForBullet", "start, target")
+        .function<&LuaHelper::GetBlockedLine2DPoint>("GetBlockedLine2DPoint", "start, target")
+        .function<&LuaHelper::SetNewPosForBullet>("SetNewPosForBullet", "agent, chaseDistance");
 }
 
 }  // namespace hollin

@@ -13,11 +13,11 @@ void setRenderTexture(RawImage* image, TransformArgument modelRoot, TransformArg
 }  // namespace
 
 void describeHelperModels(ClassBuilder<LuaHelper> type) {
-    type.function<&setRenderTexture>("SetRenderTexture")
-        .function<&LuaHelper::ChangeCloth>("ChangeCloth")
-        .function<&LuaHelper::GetSkinnedMeshRendererRootBoneTran>("GetSkinnedMeshRendererRootBoneTran")
-        .function<&LuaHelper::setIntensity>("setIntensity")
-        .function<&LuaHelper::setLight>("setLight");
+    type.function<&setRenderTexture>("SetRenderTexture", "image, modelRoot, left, right")
+        .function<&LuaHelper::ChangeCloth>("ChangeCloth", "myCloth, target")
+        .function<&LuaHelper::GetSkinnedMeshRendererRootBoneTran>("GetSkinnedMeshRendererRootBoneTran", "object")
+        .function<&LuaHelper::setIntensity>("setIntensity", "intensity")
+        .function<&LuaHelper::setLight>("setLight", "position, angles, intensity");
 }
 
 }  // namespace hollin

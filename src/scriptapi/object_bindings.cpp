@@ -13,31 +13,33 @@ std::shared_ptr<Object> loadAs(const std::string& path, const TypeInfo&, bool ca
 }  // namespace
 
 void describeHelperObjects(ClassBuilder<LuaHelper> type) {
-    type.function<&LuaHelper::Load>("Load")
+    type.function<&LuaHelper::Load>("Load", "path, cachePrefab")
         .defaults(true)
-        .function<&loadAs>("Load")
+        .function<&loadAs>("Load", "path, type, cachePrefab")
         .defaults(true)
-        .function<&LuaHelper::LoadGo>("LoadGo")
+        .function<&LuaHelper::LoadGo>("LoadGo", "path, autoUnloadBundle, cachePrefab")
         .defaults(false)
-        .function<overload<const std::string&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate")
+        .function<overload<const std::string&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate",
+                                                                                              "path, parent")
         .defaults(nullptr)
-        .function<overload<SceneObject&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate")
+        .function<overload<SceneObject&, Handle<SceneObject>>(&LuaHelper::Instantiate)>("Instantiate",
+                                                                                        "original, parent")
         .defaults(nullptr)
-        .function<&LuaHelper::LoadMap>("LoadMap")
-        .function<&LuaHelper::GetStreamingAssetsFileInfo>("GetStreamingAssetsFileInfo")
-        .function<&LuaHelper::getAudioClip>("getAudioClip")
-        .function<&LuaHelper::LoadAudioClip>("LoadAudioClip")
-        .function<&LuaHelper::WebRequestAudioClip>("WebRequestAudioClip")
+        .function<&LuaHelper::LoadMap>("LoadMap", "sceneName")
+        .function<&LuaHelper::GetStreamingAssetsFileInfo>("GetStreamingAssetsFileInfo", "name")
+        .function<&LuaHelper::getAudioClip>("getAudioClip", "path, function")
+        .function<&LuaHelper::LoadAudioClip>("LoadAudioClip", "name, function")
+        .function<&LuaHelper::WebRequestAudioClip>("WebRequestAudioClip", "url, function")
         .function<&LuaHelper::DestroyAllPool>("DestroyAllPool")
-        .function<&LuaHelper::DestroyPool>("DestroyPool")
-        .function<&LuaHelper::ClearAllChildren>("ClearAllChildren")
-        .function<&LuaHelper::ClearAllChildrenImmediate>("ClearAllChildrenImmediate")
-        .function<&LuaHelper::SetActiveRecursively>("SetActiveRecursively")
-        .function<&LuaHelper::showChildren>("showChildren")
-        .function<&LuaHelper::AddMissingComponent>("AddMissingComponent")
-        .function<&LuaHelper::NameToLayer>("NameToLayer")
-        .function<&LuaHelper::FindObject>("FindObject")
-        .function<&LuaHelper::FindObjectRecursively>("FindObjectRecursively");
+        .function<&LuaHelper::DestroyPool>("DestroyPool", "poolName")
+        .function<&LuaHelper::ClearAllChildren>("ClearAllChildren", "object")
+        .function<&LuaHelper::ClearAllChildrenImmediate>("ClearAllChildrenImmediate", "object")
+        .function<&LuaHelper::SetActiveRecursively>("SetActiveRecursively", "object, active")
+        .function<&LuaHelper::showChildren>("showChildren", "parent, show")
+        .function<&LuaHelper::AddMissingComponent>("AddMissingComponent", "object, type")
+        .function<&LuaHelper::NameToLayer>("NameToLayer", "name")
+        .function<&LuaHelper::FindObject>("FindObject", "root, names")
+        .function<&LuaHelper::FindObjectRecursively>("FindObjectRecursively", "root, names");
 }
 
 }  // namespace hollin

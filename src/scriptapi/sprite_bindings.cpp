@@ -11,17 +11,17 @@ namespace hollin {
 
 void describeHelperSprites(ClassBuilder<LuaHelper> type) {
     type.staticProperty<&LuaHelper::dynamicAtlas>("dynamicAtlas")
-        .function<&LuaHelper::getSprite>("getSprite")
-        .function<&LuaHelper::GetSpriteByLocalFile>("GetSpriteByLocalFile")
-        .function<&LuaHelper::SetSprite>("SetSprite")
-        .function<&LuaHelper::GetSpriteFromBytes>("GetSpriteFromBytes")
-        .function<&LuaHelper::LoadSpriteFromFile>("LoadSpriteFromFile")
-        .function<&LuaHelper::SpriteClone>("SpriteClone")
-        .function<&LuaHelper::loadMyAtlasForAnimator>("loadMyAtlasForAnimator")
-        .function<&LuaHelper::getAtlas>("getAtlas")
+        .function<&LuaHelper::getSprite>("getSprite", "atlasName, spriteName")
+        .function<&LuaHelper::GetSpriteByLocalFile>("GetSpriteByLocalFile", "fileName, width, height")
+        .function<&LuaHelper::SetSprite>("SetSprite", "image, fileName, width, height, useOriSize")
+        .function<&LuaHelper::GetSpriteFromBytes>("GetSpriteFromBytes", "bytes, width, height")
+        .function<&LuaHelper::LoadSpriteFromFile>("LoadSpriteFromFile", "path")
+        .function<&LuaHelper::SpriteClone>("SpriteClone", "sprite")
+        .function<&LuaHelper::loadMyAtlasForAnimator>("loadMyAtlasForAnimator", "folder")
+        .function<&LuaHelper::getAtlas>("getAtlas", "name, cachePrefab")
         .defaults(false)
-        .function<&LuaHelper::S_init_spriteAtlas2Texture>("S_init_spriteAtlas2Texture")
-        .function<&LuaHelper::S_GetSpriteAtlasToTexture2D>("S_GetSpriteAtlasToTexture2D");
+        .function<&LuaHelper::S_init_spriteAtlas2Texture>("S_init_spriteAtlas2Texture", "atlasName")
+        .function<&LuaHelper::S_GetSpriteAtlasToTexture2D>("S_GetSpriteAtlasToTexture2D", "atlasName, spriteName");
 }
 
 }  // namespace hollin

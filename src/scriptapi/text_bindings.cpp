@@ -22,15 +22,18 @@ void describeHelperText(Registry& registry, ClassBuilder<LuaHelper> type) {
 
     using Message = const std::string&;
     type.staticProperty<&LuaHelper::emojitextDic>("emojitextDic")
-        .function<&LuaHelper::emojiText>("emojiText")
+        .function<&LuaHelper::emojiText>("emojiText", "table")
         .function<&LuaHelper::getEmojiText>("getEmojiText")
-        .function<&LuaHelper::GetStringCharArr>("GetStringCharArr")
-        .function<overload<const Text&, Message>(&LuaHelper::S_GetTextStringLength)>("S_GetTextStringLength")
-        .function<overload<Font&, int, FontStyle, Message>(&LuaHelper::S_GetTextStringLength)>("S_GetTextStringLength")
+        .function<&LuaHelper::GetStringCharArr>("GetStringCharArr", "text")
+        .function<overload<const Text&, Message>(&LuaHelper::S_GetTextStringLength)>("S_GetTextStringLength",
+                                                                                     "text, message")
+        .function<overload<Font&, int, FontStyle, Message>(&LuaHelper::S_GetTextStringLength)>(
+            "S_GetTextStringLength", "font, fontSize, style, message")
         .function<overload<Font&, int, FontStyle, Message, float, int&>(&LuaHelper::S_TextStringLinefeed)>(
-            "S_TextStringLinefeed")
-        .function<overload<TextMesh&, Message, float>(&LuaHelper::S_TextStringLinefeed)>("S_TextStringLinefeed")
-        .function<&PiaoZi::S_SetPiaoZhi>("S_SetPiaoZhi");
+            "S_TextStringLinefeed", "font, fontSize, style, message, lineLength, lineCount")
+        .function<overload<TextMesh&, Message, float>(&LuaHelper::S_TextStringLinefeed)>("S_TextStringLinefeed",
+                                                                                         "mesh, message, lineLength")
+        .function<&PiaoZi::S_SetPiaoZhi>("S_SetPiaoZhi", "quad, content, kind");
 }
 
 }  // namespace hollin

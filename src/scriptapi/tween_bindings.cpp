@@ -14,15 +14,16 @@ void along(Transform& transform, float from, float to, float duration) {
 }  // namespace
 
 void describeHelperTweens(ClassBuilder<LuaHelper> type) {
-    type.function<&LuaHelper::floatGradual>("floatGradual")
-        .function<&LuaHelper::SpriteRendererAlphaGradual>("SpriteRendererAlphaGradual")
-        .function<&LuaHelper::SetEase>("SetEase")
-        .function<&along<&Vector3::x, &LuaHelper::doPingPong>>("doPingPongX")
-        .function<&along<&Vector3::y, &LuaHelper::doPingPong>>("doPingPongY")
-        .function<&along<&Vector3::z, &LuaHelper::doPingPong>>("doPingPongZ")
-        .function<&along<&Vector3::x, &LuaHelper::doLocalPingPong>>("doLocalPingPongX")
-        .function<&along<&Vector3::y, &LuaHelper::doLocalPingPong>>("doLocalPingPongY")
-        .function<&along<&Vector3::z, &LuaHelper::doLocalPingPong>>("doLocalPingPongZ");
+    type.function<&LuaHelper::floatGradual>("floatGradual", "start, end, duration, callback(value)")
+        .function<&LuaHelper::SpriteRendererAlphaGradual>("SpriteRendererAlphaGradual", "parent, start, end, duration")
+        .function<&LuaHelper::SetEase>("SetEase", "tween, ease")
+        .function<&along<&Vector3::x, &LuaHelper::doPingPong>>("doPingPongX", "transform, from, to, duration")
+        .function<&along<&Vector3::y, &LuaHelper::doPingPong>>("doPingPongY", "transform, from, to, duration")
+        .function<&along<&Vector3::z, &LuaHelper::doPingPong>>("doPingPongZ", "transform, from, to, duration")
+        .function<&along<&Vector3::x, &LuaHelper::doLocalPingPong>>("doLocalPingPongX", "transform, from, to, duration")
+        .function<&along<&Vector3::y, &LuaHelper::doLocalPingPong>>("doLocalPingPongY", "transform, from, to, duration")
+        .function<&along<&Vector3::z, &LuaHelper::doLocalPingPong>>("doLocalPingPongZ",
+                                                                    "transform, from, to, duration");
 }
 
 }  // namespace hollin

@@ -17,17 +17,17 @@ void anchorAt(RectTransform& rect, AnchorEnum mode) {
 void describeHelperUi(Registry& registry, ClassBuilder<LuaHelper> type) {
     using Option = Dropdown::Options::Element;
     registry.container<Array<Handle<SceneObject>>>();
-    type.function<refusingNil<&LuaHelper::listOptionDataAdd<Option>>>("listOptionDataAdd")
-        .function<refusingNil<&LuaHelper::listOptionDataRemove<Option>>>("listOptionDataRemove")
-        .function<&LuaHelper::SetAchorPos>("SetAchorPos")
-        .function<&anchorAt>("SetAchorPos")
-        .function<&LuaHelper::GetSizeFitter>("GetSizeFitter")
-        .function<&LuaHelper::clearUINavgation>("clearUINavgation")
-        .function<&LuaHelper::setenabled>("setenabled")
-        .function<&LuaHelper::setSendNavigationEvents>("setSendNavigationEvents")
-        .function<&LuaHelper::GetTransformsByScreenPoint>("GetTransformsByScreenPoint")
-        .function<&LuaHelper::DispatchEvent>("DispatchEvent")
-        .function<&LuaHelper::AddIrregularImageComp>("AddIrregularImageComp");
+    type.function<refusingNil<&LuaHelper::listOptionDataAdd<Option>>>("listOptionDataAdd", "options, option")
+        .function<refusingNil<&LuaHelper::listOptionDataRemove<Option>>>("listOptionDataRemove", "options, option")
+        .function<&LuaHelper::SetAchorPos>("SetAchorPos", "rect, mode")
+        .function<&anchorAt>("SetAchorPos", "rect, mode")
+        .function<&LuaHelper::GetSizeFitter>("GetSizeFitter", "fitter, axis")
+        .function<&LuaHelper::clearUINavgation>("clearUINavgation", "object")
+        .function<&LuaHelper::setenabled>("setenabled", "component, enabled")
+        .function<&LuaHelper::setSendNavigationEvents>("setSendNavigationEvents", "send")
+        .function<&LuaHelper::GetTransformsByScreenPoint>("GetTransformsByScreenPoint", "self, point, type, function")
+        .function<&LuaHelper::DispatchEvent>("DispatchEvent", "componentType, markUp, view, listParent, serialId")
+        .function<&LuaHelper::AddIrregularImageComp>("AddIrregularImageComp", "object");
 }
 
 }  // namespace hollin

@@ -43,20 +43,21 @@ struct ScriptType<Placeholder> {
 };
 
 void describeHelperValues(ClassBuilder<LuaHelper> type) {
-    type.function<&write<&LuaHelper::SetPos, float, float, float>>("SetPos")
-        .function<&write<&LuaHelper::SetLocalEulerAngles, float, float, float>>("SetLocalEulerAngles")
-        .function<&write<&LuaHelper::SetRot, float, float, float, float>>("SetRot")
-        .function<&write<&LuaHelper::SetRotOne>>("SetRotOne")
-        .function<&write<&LuaHelper::SetLocalRotOne>>("SetLocalRotOne")
-        .function<overload<SceneObject*>(&LuaHelper::SetLocalScaleOne)>("SetLocalScaleOne")
-        .function<overload<Transform*>(&LuaHelper::SetLocalScaleOne)>("SetLocalScaleOne")
-        .function<&readVector<&LuaHelper::GetPos>>("GetPos")
-        .function<&readVector<&LuaHelper::GetLocalEulerAngles>>("GetLocalEulerAngles")
-        .function<&readRotation>("GetRot")
-        .function<&LuaHelper::Xor>("Xor")
-        .function<&LuaHelper::genLong>("genLong")
-        .function<&LuaHelper::IntToObject>("IntToObject")
-        .function<&LuaHelper::defineColor>("defineColor");
+    type.function<&write<&LuaHelper::SetPos, float, float, float>>("SetPos", "target, x, y, z")
+        .function<&write<&LuaHelper::SetLocalEulerAngles, float, float, float>>("SetLocalEulerAngles",
+                                                                                "target, x, y, z")
+        .function<&write<&LuaHelper::SetRot, float, float, float, float>>("SetRot", "target, x, y, z, w")
+        .function<&write<&LuaHelper::SetRotOne>>("SetRotOne", "target")
+        .function<&write<&LuaHelper::SetLocalRotOne>>("SetLocalRotOne", "target")
+        .function<overload<SceneObject*>(&LuaHelper::SetLocalScaleOne)>("SetLocalScaleOne", "target")
+        .function<overload<Transform*>(&LuaHelper::SetLocalScaleOne)>("SetLocalScaleOne", "target")
+        .function<&readVector<&LuaHelper::GetPos>>("GetPos", "target, x, y, z")
+        .function<&readVector<&LuaHelper::GetLocalEulerAngles>>("GetLocalEulerAngles", "target, x, y, z")
+        .function<&readRotation>("GetRot", "target, x, y, z, w")
+        .function<&LuaHelper::Xor>("Xor", "a, b")
+        .function<&LuaHelper::genLong>("genLong", "high, low")
+        .function<&LuaHelper::IntToObject>("IntToObject", "value")
+        .function<&LuaHelper::defineColor>("defineColor", "text");
 }
 
 }  // namespace hollin

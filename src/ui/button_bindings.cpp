@@ -25,9 +25,9 @@ void describeGuiButton(Registry& registry) {
         .property<&GUIButton::buttonDownEvnet>("OnButtonDownEvent")
         .property<&GUIButton::buttonUpEvent>("OnButtonUpEvent")
         .function<&GUIButton::Press>("Press")
-        .function<&GUIButton::SetState>("SetState")
-        .function<&GUIButton::OnPointerClick>("OnPointerClick")
-        .function<&GUIButton::OnSubmit>("OnSubmit")
+        .function<&GUIButton::SetState>("SetState", "state")
+        .function<&GUIButton::OnPointerClick>("OnPointerClick", "event")
+        .function<&GUIButton::OnSubmit>("OnSubmit", "event")
         .function<&GUIButton::OnFinishSubmit>("OnFinishSubmit");
 }
 

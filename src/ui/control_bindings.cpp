@@ -27,9 +27,10 @@ void describeToggle(Registry& registry) {
         .property<&GUIToggle::isOn, &GUIToggle::setSilently>("isOnMask")
         .property<&GUIToggle::text, &GUIToggle::setText>("text")
         .property<&GUIToggle::onValueChanged>("onValueChanged")
-        .function<&GUIToggle::Set>("Set")
-        .function<&GUIToggle::OnPointerClick>("OnPointerClick")
-        .function<&GUIToggle::OnSubmit>("OnSubmit")
+        .calledWith("isOn")
+        .function<&GUIToggle::Set>("Set", "value")
+        .function<&GUIToggle::OnPointerClick>("OnPointerClick", "event")
+        .function<&GUIToggle::OnSubmit>("OnSubmit", "event")
         .function<doNothing>("Rebuild")
         .function<doNothing>("LayoutComplete")
         .function<doNothing>("GraphicUpdateComplete");
@@ -57,16 +58,17 @@ void describeToggleGroup(Registry& registry) {
         .field<&GUIToggleGroup::selectColor>("SelectColor")
         .field<&GUIToggleGroup::normalColor>("NormalColor")
         .property<&GUIToggleGroup::onValueChanged>("onValueChanged")
-        .function<&GUIToggleGroup::RegisterToggle>("RegisterToggle")
-        .function<&GUIToggleGroup::UnregisterToggle>("UnregisterToggle")
-        .function<&notifyToggleOn>("NotifyToggleOn")
+        .calledWith("index, isOn")
+        .function<&GUIToggleGroup::RegisterToggle>("RegisterToggle", "toggle")
+        .function<&GUIToggleGroup::UnregisterToggle>("UnregisterToggle", "toggle")
+        .function<&notifyToggleOn>("NotifyToggleOn", "toggle, notify")
         .defaults(true)
-        .function<&notifyToggleOff>("NotifyToggleOff")
+        .function<&notifyToggleOff>("NotifyToggleOff", "toggle, notify")
         .defaults(true)
         .function<&GUIToggleGroup::AnyTogglesOn>("AnyTogglesOn")
         .function<&GUIToggleGroup::ActiveToggles>("ActiveToggles")
-        .function<&GUIToggleGroup::SetToggleIsOnByIndex>("SetToggleIsOnByIndex")
-        .function<&GUIToggleGroup::SetToggleIsOnByIndexCall>("SetToggleIsOnByIndexCall")
+        .function<&GUIToggleGroup::SetToggleIsOnByIndex>("SetToggleIsOnByIndex", "index, value")
+        .function<&GUIToggleGroup::SetToggleIsOnByIndexCall>("SetToggleIsOnByIndexCall", "index, value")
         .function<&GUIToggleGroup::SetAllTogglesOff>("SetAllTogglesOff")
         .function<&GUIToggleGroup::GetToggleGroup>("GetToggleGroup");
 }
@@ -85,10 +87,11 @@ void describeEmojiText(Registry& registry) {
         .field<&GUIEmojiText::m_underLinePosOffSetY>("UnderlinePosOffSetY")
         .field<&GUIEmojiText::m_underLineScale>("UnderlineScale")
         .property<&GUIEmojiText::onClick>("onClick")
-        .function<&GUIEmojiText::OnPointerClick>("OnPointerClick")
-        .function<[](GUIEmojiText& self, std::string text) { return self.GetFaceId(text); }>("GetFaceId")
-        .function<[](GUIEmojiText& self, std::string text) { return self.MatchColor(text); }>("MatchColor")
-        .function<&GUIEmojiText::HrefInfosIndexAdjust>("HrefInfosIndexAdjust");
+        .calledWith("linkId")
+        .function<&GUIEmojiText::OnPointerClick>("OnPointerClick", "event")
+        .function<[](GUIEmojiText& self, std::string text) { return self.GetFaceId(text); }>("GetFaceId", "text")
+        .function<[](GUIEmojiText& self, std::string text) { return self.MatchColor(text); }>("MatchColor", "text")
+        .function<&GUIEmojiText::HrefInfosIndexAdjust>("HrefInfosIndexAdjust", "vertex");
 }
 
 void describeDragging(Registry& registry) {
@@ -103,13 +106,13 @@ void describeDragging(Registry& registry) {
         .property<&DragItem::thisRt>("thisRt")
         .property<&DragItem::parentTrans>("parentTrans")
         .property<&DragItem::hasReceiver>("hasReceiver")
-        .function<&DragItem::addReceiver>("addReceiver")
-        .function<&DragItem::removeReceiver>("removeReceiver")
+        .function<&DragItem::addReceiver>("addReceiver", "receiver(item)")
+        .function<&DragItem::removeReceiver>("removeReceiver", "receiver(item)")
         .function<&DragItem::findParentRectTrans>("findParentRectTrans")
         .function<&DragItem::throwItem>("throwItem")
-        .function<&DragItem::OnBeginDrag>("OnBeginDrag")
-        .function<&DragItem::OnDrag>("OnDrag")
-        .function<&DragItem::OnEndDrag>("OnEndDrag");
+        .function<&DragItem::OnBeginDrag>("OnBeginDrag", "event")
+        .function<&DragItem::OnDrag>("OnDrag", "event")
+        .function<&DragItem::OnEndDrag>("OnEndDrag", "event");
     registry.component<DragReceiver>("DragReceiver");
 }
 
@@ -146,7 +149,7 @@ void describeGuiControls(Registry& registry) {
     using Filter = IrregularImageRaycastFilter;
     registry.component<Filter>("IrregularImageRaycastFilter")
         .field<&Filter::autoConfigureSpriteImporter>("autoConfigureSpriteImporter")
-        .function<&Filter::IsRaycastLocationValid>("IsRaycastLocationValid")
+        .function<&Filter::IsRaycastLocationValid>("IsRaycastLocationValid", "screenPoint, camera")
         .function<&Filter::RefreshShape>("RefreshShape")
         .function<&Filter::MarkAllDirty>("MarkAllDirty");
 }

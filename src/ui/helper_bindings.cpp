@@ -35,7 +35,7 @@ void describeSmallAnimations(Registry& registry) {
         .property<&FrameAnimation::d_playEndEvent>("d_playEndEvent");
     registry.component<ImageSpreteAnimtion, FrameAnimation>("ImageSpreteAnimtion")
         .field<&ImageSpreteAnimtion::sprites>("sprites")
-        .function<&ImageSpreteAnimtion::S_SetRadius>("S_SetRadius");
+        .function<&ImageSpreteAnimtion::S_SetRadius>("S_SetRadius", "radius");
     registry.component<Texture2dAnimtion, FrameAnimation>("Texture2dAnimtion")
         .field<&Texture2dAnimtion::texture2s>("texture2s")
         .field<&Texture2dAnimtion::texIndexName>("texIndexName");
@@ -67,16 +67,18 @@ void describePlacementHelpers(Registry& registry) {
     registry.component<LookAtCamera>("LookAtCamera")
         .field<&LookAtCamera::roteType>("roteType")
         .field<&LookAtCamera::start>("start")
-        .function<&LookAtCamera::Init>("Init");
-    registry.component<UtilImageAgr>("UtilImageAgr").function<&UtilImageAgr::SetJoyMsg>("SetJoyMsg");
+        .function<&LookAtCamera::Init>("Init", "type");
+    registry.component<UtilImageAgr>("UtilImageAgr")
+        .function<&UtilImageAgr::SetJoyMsg>("SetJoyMsg", "angle, direction");
 }
 
 void describeClickHelpers(Registry& registry) {
     registry.component<UnitlClickBtn>("UnitlClickBtn")
         .property<&UnitlClickBtn::m_bClickEvent>("m_bClickEvent")
-        .function<&UnitlClickBtn::RegisterEvent>("RegisterEvent")
+        .calledWith("selected")
+        .function<&UnitlClickBtn::RegisterEvent>("RegisterEvent", "callback(selected)")
         .function<&UnitlClickBtn::S_ClickUI>("S_ClickUI")
-        .function<&UnitlClickBtn::S_ClickButtonEventAdd>("S_ClickButtonEventAdd")
+        .function<&UnitlClickBtn::S_ClickButtonEventAdd>("S_ClickButtonEventAdd", "handler(hits)")
         .function<&UnitlClickBtn::S_ClickButtonEventClear>("S_ClickButtonEventClear");
     registry.component<UtilButtonScaler>("UtilButtonScaler")
         .field<&UtilButtonScaler::downScaleRate>("downScaleRate")
@@ -84,7 +86,7 @@ void describeClickHelpers(Registry& registry) {
         .field<&UtilButtonScaler::hoverScaleRate>("hoverScaleRate")
         .field<&UtilButtonScaler::isChildScale>("isChildScale");
     registry.component<Util_Button_Click, GUIButton>("Util_Button_Click")
-        .function<&Util_Button_Click::SetDeliageEvent>("SetDeliageEvent");
+        .function<&Util_Button_Click::SetDeliageEvent>("SetDeliageEvent", "down, up");
 }
 
 }  // namespace

@@ -50,16 +50,16 @@ void describeRowPools(Registry& registry) {
         .staticProperty<&ResourceManager2::Instance>("Instance")
         .function<[](ResourceManager2& self, Handle<SceneObject> original, int size, Growth growth) {
             self.InitPool(original, size, growth);
-        }>("InitPool")
+        }>("InitPool", "original, size, growth")
         .function<[](ResourceManager2& self, std::string name, int size, Growth growth) {
             self.InitPool(name, size, growth);
-        }>("InitPool")
-        .function<&ResourceManager2::GetObjectFromPool>("GetObjectFromPool")
+        }>("InitPool", "name, size, growth")
+        .function<&ResourceManager2::GetObjectFromPool>("GetObjectFromPool", "poolName, autoActive, autoCreate")
         .defaults(true, 0)
-        .function<&ResourceManager2::ReturnObjectToPool>("ReturnObjectToPool")
-        .function<&ResourceManager2::ReturnTransformToPool>("ReturnTransformToPool")
-        .function<&ResourceManager2::Destroy>("Destroy")
-        .function<&ResourceManager2::DestroyPool>("DestroyPool")
+        .function<&ResourceManager2::ReturnObjectToPool>("ReturnObjectToPool", "object")
+        .function<&ResourceManager2::ReturnTransformToPool>("ReturnTransformToPool", "transform")
+        .function<&ResourceManager2::Destroy>("Destroy", "poolName")
+        .function<&ResourceManager2::DestroyPool>("DestroyPool", "poolName")
         .function<&ResourceManager2::DestroyAllPool>("DestroyAllPool");
 }
 

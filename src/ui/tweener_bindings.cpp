@@ -33,16 +33,16 @@ void describeTweener(Registry& registry) {
         .property<&GUITweener::amountPerDelta>("amountPerDelta")
         .property<&GUITweener::direction>("direction")
         .property<&GUITweener::tweenFactor, &GUITweener::setTweenFactor>("tweenFactor")
-        .function<&GUITweener::Play>("Play")
+        .function<&GUITweener::Play>("Play", "forward")
         .defaults(true)
         .function<&GUITweener::PlayForward>("PlayForward")
         .function<&GUITweener::PlayReverse>("PlayReverse")
         .function<&GUITweener::Toggle>("Toggle")
         .function<&GUITweener::ResetToBeginning>("ResetToBeginning")
-        .function<&GUITweener::Sample>("Sample")
+        .function<&GUITweener::Sample>("Sample", "factor, isFinished")
         .function<&GUITweener::SetStartToCurrentValue>("SetStartToCurrentValue")
         .function<&GUITweener::SetEndToCurrentValue>("SetEndToCurrentValue")
-        .function<&GUITweener::GetHierarchy>("GetHierarchy");
+        .function<&GUITweener::GetHierarchy>("GetHierarchy", "object");
 }
 
 /// Scripts know the tweened property as "value" and by a name of its own.
@@ -53,7 +53,7 @@ ClassBuilder<T> describeTween(Registry& registry, std::string_view name, std::st
         .template field<&T::to>("to")
         .template property<getter, setter>("value")
         .template property<getter, setter>(property)
-        .template function<&T::Begin>("Begin")
+        .template function<&T::Begin>("Begin", "go, duration, target")
         .template function<[](T& self) { self.SetCurrentValueToStart(); }>("SetCurrentValueToStart")
         .template function<[](T& self) { self.SetCurrentValueToEnd(); }>("SetCurrentValueToEnd");
 }
@@ -68,7 +68,7 @@ void describeTweeners(Registry& registry) {
     describeTween<GUITweenPosition>(registry, "GUITweenPosition", "position")
         .field<&GUITweenPosition::worldSpace>("worldSpace")
         .property<&Component::transform>("cachedTransform")
-        .function<&GUITweenPosition::BeginInSpace>("Begin");
+        .function<&GUITweenPosition::BeginInSpace>("Begin", "go, duration, target, worldSpace");
     describeTween<Rotation, &Rotation::rotation, &Rotation::setRotation>(registry, "GUITweenRotation", "rotation")
         .field<&Rotation::quaternionLerp>("quaternionLerp")
         .property<&Component::transform>("cachedTransform");

@@ -13,12 +13,12 @@ void describeStatics(ClassBuilder<Agent>& agent) {
         .staticProperty<&Agent::instance>("instance")
         .staticProperty<&Agent::m_navMeshMapRoot>("m_navMeshMapRoot")
         .staticProperty<&Agent::cameraProjRot, &Agent::setCameraProjRot>("cameraProjRot")
-        .function<&Agent::setTestAngle>("setTestAngle")
-        .function<&Agent::GetVector3>("GetVector3")
-        .function<&Agent::GetVector3_45>("GetVector3_45")
-        .function<&Agent::GetVector2>("GetVector2")
-        .function<overload<Vector2>(&Agent::GetVector3_300)>("GetVector3_300")
-        .function<overload<Vector3>(&Agent::GetVector3_300)>("GetVector3_300");
+        .function<&Agent::setTestAngle>("setTestAngle", "angle")
+        .function<&Agent::GetVector3>("GetVector3", "v")
+        .function<&Agent::GetVector3_45>("GetVector3_45", "w")
+        .function<&Agent::GetVector2>("GetVector2", "w")
+        .function<overload<Vector2>(&Agent::GetVector3_300)>("GetVector3_300", "v")
+        .function<overload<Vector3>(&Agent::GetVector3_300)>("GetVector3_300", "w");
 }
 
 /// The active path is emptied and refilled, never dropped, so scripts neither get nil for it nor give it.
@@ -45,7 +45,7 @@ void describeMovement(ClassBuilder<Agent>& agent) {
         .property<&Agent::remainingDistance>("remainingDistance")
         .property<&Agent::movingDirection>("movingDirection")
         .property<&Agent::currentSpeed>("currentSpeed")
-        .function<&Agent::SetDestination>("SetDestination")
+        .function<&Agent::SetDestination>("SetDestination", "goal, callback(arrived), depth, isRocker")
         .defaults(nullptr, 0, false)
         .note(
             "True when the agent is on its way or already there. The callback gets true on arrival, also for a goal "
@@ -54,9 +54,9 @@ void describeMovement(ClassBuilder<Agent>& agent) {
             "goal instead of searching a path.")
         .function<&Agent::Stop>("Stop")
         .function<&Agent::GetActivePath>("GetActivePath")
-        .function<&Agent::PointIsValid>("PointIsValid")
-        .function<&Agent::isInWall>("isInWall")
-        .function<&Agent::SetPlayerAngle>("SetPlayerAngle")
+        .function<&Agent::PointIsValid>("PointIsValid", "pos")
+        .function<&Agent::isInWall>("isInWall", "pos")
+        .function<&Agent::SetPlayerAngle>("SetPlayerAngle", "target")
         .note("The angle in degrees between straight up and the way to the target; positive towards +x.");
 }
 
@@ -65,26 +65,27 @@ void describeEvents(ClassBuilder<Agent>& agent) {
         .event<&Agent::OnDestinationReached>("OnDestinationReached")
         .event<&Agent::OnDestinationInvalid>("OnDestinationInvalid")
         .event<&Agent::OnNavigationPointReached>("OnNavigationPointReached")
-        .function<&Agent::AddOnNavigationStarted>("AddOnNavigationStarted")
-        .function<&Agent::RomenNavigationStarted>("RomenNavigationStarted")
-        .function<&Agent::AddOnDestinationInvalid>("AddOnDestinationInvalid")
-        .function<&Agent::RomoveOnDestinationInvalid>("RomoveOnDestinationInvalid")
-        .function<&Agent::AddGAgentInvalidCallback>("AddGAgentInvalidCallback")
-        .function<&Agent::RomoveGAgentInvalidCallback>("RomoveGAgentInvalidCallback");
+        .calledWith("point")
+        .function<&Agent::AddOnNavigationStarted>("AddOnNavigationStarted", "handler")
+        .function<&Agent::RomenNavigationStarted>("RomenNavigationStarted", "handler")
+        .function<&Agent::AddOnDestinationInvalid>("AddOnDestinationInvalid", "handler")
+        .function<&Agent::RomoveOnDestinationInvalid>("RomoveOnDestinationInvalid", "handler")
+        .function<&Agent::AddGAgentInvalidCallback>("AddGAgentInvalidCallback", "handler(pushed)")
+        .function<&Agent::RomoveGAgentInvalidCallback>("RomoveGAgentInvalidCallback", "handler(pushed)");
 }
 
 void describeAvoidance(ClassBuilder<Agent>& agent) {
     agent.field<&Agent::ignoreGAgent>("ignoreGAgent")
-        .function<&Agent::AddOpenGAgent>("AddOpenGAgent")
-        .function<&Agent::RemoveOpenGAgent>("RemoveOpenGAgent")
+        .function<&Agent::AddOpenGAgent>("AddOpenGAgent", "type")
+        .function<&Agent::RemoveOpenGAgent>("RemoveOpenGAgent", "type")
         .function<&Agent::HaveGAgent>("HaveGAgent")
-        .function<&Agent::GetInfluencedAgent>("GetInfluencedAgent")
+        .function<&Agent::GetInfluencedAgent>("GetInfluencedAgent", "type")
         .note("The type itself when it is open, and otherwise -1.")
-        .function<&Agent::AddGAgent>("AddGAgent")
-        .function<&Agent::AddGAgentWithFactor>("AddGAgentWithFactor")
-        .function<&Agent::RemoveGAgent>("RemoveGAgent")
+        .function<&Agent::AddGAgent>("AddGAgent", "mono, instId, radius, type")
+        .function<&Agent::AddGAgentWithFactor>("AddGAgentWithFactor", "mono, instId, radius, type, factor")
+        .function<&Agent::RemoveGAgent>("RemoveGAgent", "instId")
         .function<&Agent::ClearGAgent>("ClearGAgent")
-        .function<&Agent::isInGAgents>("isInGAgents");
+        .function<&Agent::isInGAgents>("isInGAgents", "point");
 }
 
 }  // namespace

@@ -27,12 +27,15 @@ void describeTouches(Registry& registry) {
 
     registry.component<TouchManager>("TouchManager")
         .staticProperty<&TouchManager::Instance>("Instance")
-        .function<&TouchManager::GetPosition>("GetPosition")
-        .function<&TouchManager::AddEvent>("AddEvent")
-        .function<&TouchManager::RemoveEvent>("RemoveEvent")
+        .function<&TouchManager::GetPosition>("GetPosition", "half")
+        .function<&TouchManager::AddEvent>("AddEvent", "type, callback(half)")
+        .function<&TouchManager::RemoveEvent>("RemoveEvent", "type, callback(half)")
         .property<&listenersOf<Began>, &replaceListeners<Began>>("onTouchBegan")
+        .calledWith("half")
         .property<&listenersOf<Moved>, &replaceListeners<Moved>>("onTouchMoved")
-        .property<&listenersOf<Ended>, &replaceListeners<Ended>>("onTouchEnded");
+        .calledWith("half")
+        .property<&listenersOf<Ended>, &replaceListeners<Ended>>("onTouchEnded")
+        .calledWith("half");
 }
 
 void describeStick(Registry& registry) {

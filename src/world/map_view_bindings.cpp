@@ -46,10 +46,10 @@ void describeShownMap(ClassBuilder<View> type) {
         .property<&View::miniMap>("miniMap")
         .field<&View::isSuperMap>("isSuperMap")
         .function<&View::ShowMap>("ShowMap")
-        .function<&View::StartCaluBox>("StartCaluBox")
-        .function<&View::checkHalfTrans2>("checkHalfTrans2")
-        .function<&View::downloadMiniMapTexture>("downloadMiniMapTexture")
-        .function<&View::SetTexture>("SetTexture");
+        .function<&View::StartCaluBox>("StartCaluBox", "index")
+        .function<&View::checkHalfTrans2>("checkHalfTrans2", "point, w, h")
+        .function<&View::downloadMiniMapTexture>("downloadMiniMapTexture", "mapid, wait, tryCount")
+        .function<&View::SetTexture>("SetTexture", "mapName, function(texture)");
 }
 
 void describePacks(ClassBuilder<View> type) {
@@ -58,9 +58,9 @@ void describePacks(ClassBuilder<View> type) {
         .property<&View::custommappath>("custommappath")
         .property<&View::updateStatus>("updateStatus")
         .property<&View::errorMsg>("errorMsg")
-        .function<&View::getMapData>("getMapData")
-        .function<&View::isSysMap>("isSysMap")
-        .function<&View::SetCustomMapRes>("SetCustomMapRes")
+        .function<&View::getMapData>("getMapData", "name")
+        .function<&View::isSysMap>("isSysMap", "name")
+        .function<&View::SetCustomMapRes>("SetCustomMapRes", "text")
         .function<&View::reloadMapDepends>("reloadMapDepends")
         .function<&View::DoCheckCustomMapDataUpdate>("DoCheckCustomMapDataUpdate");
 }

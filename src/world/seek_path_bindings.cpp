@@ -15,13 +15,13 @@ void describeAdapters(Registry& registry) {
     registry.enumeration<E_ObcType>("Module.SeekPath.E_ObcType",
                                     {{"Rectangle", Rectangle}, {"Circle", Circle}, {"CustomMesh", CustomMesh}});
     registry.statics<Path_SeekPathMapAdapter>("Module.SeekPath.Path_SeekPathMapAdapter")
-        .function<&Path_SeekPathMapAdapter::S_CreateGrid>("S_CreateGrid")
-        .function<overload<Vector3, Vector3>(&Path_SeekPathMapAdapter::S_SetBounde)>("S_SetBounde")
-        .function<overload<Bounds>(&Path_SeekPathMapAdapter::S_SetBounde)>("S_SetBounde");
+        .function<&Path_SeekPathMapAdapter::S_CreateGrid>("S_CreateGrid", "gridType")
+        .function<overload<Vector3, Vector3>(&Path_SeekPathMapAdapter::S_SetBounde)>("S_SetBounde", "core, size")
+        .function<overload<Bounds>(&Path_SeekPathMapAdapter::S_SetBounde)>("S_SetBounde", "bounds");
     registry.statics<Path_SeekPathObstacle>("Module.SeekPath.Path_SeekPathObstacle")
-        .function<&Path_SeekPathObstacle::S_GetNewObj>("S_GetNewObj");
+        .function<&Path_SeekPathObstacle::S_GetNewObj>("S_GetNewObj", "object, type, centreOffset, areaScale");
     describeUnnamed<I_SeekPathObstacle>("I_SeekPathObstacle")
-        .function<&I_SeekPathObstacle::S_SetCorePosi>("S_SetCorePosi");
+        .function<&I_SeekPathObstacle::S_SetCorePosi>("S_SetCorePosi", "position");
 }
 
 void describeSeeker(Registry& registry) {
@@ -33,6 +33,7 @@ void describeSeeker(Registry& registry) {
         .property<&C_Parameter::stopDistance>("stopDistance")
         .event<&C_Parameter::d_ReachedTarget>("d_ReachedTarget")
         .event<&C_Parameter::d_PathCalculationComplate>("d_PathCalculationComplate")
+        .calledWith("path, legIndex")
         .event<&C_Parameter::d_RuningUpdateEvent>("d_RuningUpdateEvent");
     registry.object<Seeker>("Module.SeekPath.Path_RoleSeekPathAdapter")
         .function<&Seeker::S_GetNewObj>("S_GetNewObj")
@@ -41,13 +42,13 @@ void describeSeeker(Registry& registry) {
         .property<&Seeker::IsRuning>("IsRuning")
         .property<&Seeker::remainingDistance>("remainingDistance")
         .property<&Seeker::TargetPoint>("TargetPoint")
-        .function<&Seeker::S_SetRoleRoot>("S_SetRoleRoot")
-        .function<&Seeker::S_StartSeekPath>("S_StartSeekPath")
-        .function<&Seeker::S_StartRun>("S_StartRun")
+        .function<&Seeker::S_SetRoleRoot>("S_SetRoleRoot", "role")
+        .function<&Seeker::S_StartSeekPath>("S_StartSeekPath", "target, canRun")
+        .function<&Seeker::S_StartRun>("S_StartRun", "path")
         .function<&Seeker::S_StopRun>("S_StopRun")
         .function<&Seeker::S_Update>("S_Update")
-        .function<&Seeker::S_SetSpeedRatio>("S_SetSpeedRatio")
-        .function<&Seeker::S_GetWallReboundOffect>("S_GetWallReboundOffect")
+        .function<&Seeker::S_SetSpeedRatio>("S_SetSpeedRatio", "ratio")
+        .function<&Seeker::S_GetWallReboundOffect>("S_GetWallReboundOffect", "start, target, safetyDistance, speed")
         .function<&Seeker::S_Romove>("S_Romove");
 }
 
@@ -60,9 +61,9 @@ void describeSeekPath(Registry& registry) {
         .staticProperty<&C_NavMeshAgent::m_navMeshMap>("m_navMeshMap")
         .staticProperty<&C_NavMeshAgent::seekPathAdapter>("seekPathAdapter")
         .function<&C_NavMeshAgent::S_Init>("S_Init")
-        .function<&C_NavMeshAgent::S_LoadMap>("S_LoadMap")
-        .function<&C_NavMeshAgent::S_SetFistRole>("S_SetFistRole")
-        .function<&C_NavMeshAgent::S_StartSeekPath>("S_StartSeekPath");
+        .function<&C_NavMeshAgent::S_LoadMap>("S_LoadMap", "data")
+        .function<&C_NavMeshAgent::S_SetFistRole>("S_SetFistRole", "role")
+        .function<&C_NavMeshAgent::S_StartSeekPath>("S_StartSeekPath", "target");
 }
 
 }  // namespace hollin

@@ -74,17 +74,24 @@ void describeWinch() {
         .stored<&Winch::slack>("slack")
         .property<&Winch::spots>("spots")
         .property<&Winch::onReach>("onReach")
+        .calledWith("where")
         .note("Gets where it reached.")
-        .function<overload<float, Gear>(&Winch::pull)>("Pull")
+        .function<overload<float, Gear>(&Winch::pull)>("Pull", "metres, gear")
         .defaults(Gear::High)
-        .function<overload<Winch&>(&Winch::pull)>("Pull")
-        .function<[](float metres) { return metres; }>("Pull")
-        .function<&Winch::measure>("Measure")
-        .function<&Winch::nearest>("Nearest")
+        .function<overload<Winch&>(&Winch::pull)>("Pull", "other")
+        .function<[](float metres) { return metres; }>("Pull", "metres")
+        .function<&Winch::measure>("Measure", "reach")
+        .function<&Winch::nearest>("Nearest", "name")
         .function<&Winch::state>("State")
         .function<[]() { return std::shared_ptr<Hook>(); }>("Hook")
+        .function<[](Winch&, Callback<void(bool, int)>, int) {}>("Wait", "onDone(arrived, tries), tries")
+        .function<[](std::string) { return Callback<float(int)>(); }>("Gauge", "unit")
+        .calledWith("load")
         .event<&Winch::snapped>("snapped")
+        .calledWith("load, reason")
         .note("Its listeners get the load and the reason.")
+        .property<&Winch::snapped>("snaps")
+        .calledWith("load, reason")
         .constant("Limit", 12);
     describeUnnamed<Reel, Component>("Test.Reel").field<&Reel::turns>("turns");
     registry.component<Drum, Reel>("Test.Drum");
@@ -102,7 +109,7 @@ std::vector<std::string> linesAbout(const std::string& section, std::string_view
     return found;
 }
 
-TEST(ReferencePage, ShowsEachKindOfMemberWithItsTypes) {
+TEST(ReferencePage, ShowsEachKindOfMemberWithItsNamesAndTypes) {
     describeWinch();
     const std::string winch = classSection(classOf<Winch>);
     const struct {
@@ -111,15 +118,20 @@ TEST(ReferencePage, ShowsEachKindOfMemberWithItsTypes) {
     } cases[] = {
         {"pulls", "| `pulls` | field | `integer` |  |"},
         {"spots", "| `spots` | property | `List<Test.Spot>?` |  |"},
-        {"onReach", "| `onReach` | property | `(function(Vector3): boolean)?` | Gets where it reached. |"},
+        {"onReach", "| `onReach` | property | `(function(where: Vector3): boolean)?` | Gets where it reached. |"},
         {"Pull",
-         "| `Pull` | method or static | `(number, [Test.Gear = Test.Gear.High]): integer`<br>`(Test.Winch): integer`"
-         "<br>static `(number): number` |  |"},
-        {"Measure", "| `Measure` | method | `(out Vector2): boolean, Vector2` |  |"},
-        {"Nearest", "| `Nearest` | static | `(string, ...): Test.Winch?` |  |"},
+         "| `Pull` | method or static | `(metres: number, [gear: Test.Gear = Test.Gear.High]): integer`"
+         "<br>`(other: Test.Winch): integer`<br>static `(metres: number): number` |  |"},
+        {"Measure", "| `Measure` | method | `(reach: out Vector2): boolean, Vector2` |  |"},
+        {"Nearest", "| `Nearest` | static | `(name: string, ...): Test.Winch?` |  |"},
         {"State", "| `State` | method | `(): integer, string` |  |"},
         {"Hook", "| `Hook` | static | `(): Test.Hook?` |  |"},
-        {"snapped", "| `snapped` | event | `function(integer, string)` | Its listeners get the load and the reason. |"},
+        {"Wait", "| `Wait` | method | `(onDone: function(arrived: boolean, tries: integer)?, tries: integer)` |  |"},
+        {"Gauge", "| `Gauge` | static | `(unit: string): (function(load: integer): number)?` |  |"},
+        {"snapped",
+         "| `snapped` | event | `function(load: integer, reason: string)` | Its listeners get the load and the "
+         "reason. |"},
+        {"snaps", "| `snaps` | property, read-only | `Listeners(load: integer, reason: string)` |  |"},
         {"Limit", "| `Limit` | constant | `= 12` |  |"},
         {"slack", nullptr},
     };
@@ -173,6 +185,39 @@ TEST(ReferencePage, RefusesATypeThatHasNoNameForScripts) {
     describeWinch();
     Registry().object<Winch>("Test.Winch").function<[](Winch&, Unnamed) {}>("Take");
     EXPECT_THAT(errorOf([] { classSection(classOf<Winch>); }), testing::HasSubstr("no script name"));
+}
+
+TEST(ReferencePage, FindsEachParameterAndCallbackArgumentWithoutAName) {
+    describeWinch();
+    Registry()
+        .component<Winch>("Test.Winch")
+        .function<[](Winch&, int, std::string) {}>("Take")
+        .function<[](Winch&, int, std::string) {}>("Give", "count")
+        .function<[](Winch&, int) {}>("Lend", "count, whom")
+        .function<[](Winch&, int, int, int) {}>("Lift", "count, , height")
+        .function<[](Winch&, Callback<void(bool, int)>) {}>("Await", "onDone(arrived)")
+        .function<[](Winch&, int) {}>("Spin", "turns(fast)")
+        .function<[]() { return Callback<void(int)>(); }>("Trigger")
+        .property<&Winch::onReach>("reach")
+        .event<&Winch::snapped>("broke")
+        .calledWith("load");
+    std::vector<std::string> faults;
+    for (const std::string& fault : unnamedParameters()) {
+        if (fault.starts_with("Test.")) {
+            faults.push_back(fault);
+        }
+    }
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "Test.Winch.Take: 2 parameters, 0 names",
+                          "Test.Winch.Give: 2 parameters, 1 names",
+                          "Test.Winch.Lend: 1 parameters, 2 names",
+                          "Test.Winch.Lift: 3 parameters, 2 names",
+                          "Test.Winch.Await: the callback onDone takes 2 arguments, 1 named",
+                          "Test.Winch.Spin: the callback turns takes 0 arguments, 1 named",
+                          "Test.Winch.Trigger: its callback takes 1 arguments, 0 named",
+                          "Test.Winch.reach: its callback takes 1 arguments, 0 named",
+                          "Test.Winch.broke: its callback takes 2 arguments, 1 named",
+                      }));
 }
 
 TEST(ReferencePage, ListsEveryNamedClassOnceUnderItsNamespace) {
@@ -284,18 +329,18 @@ TEST(ReferencePage, WritesDefaultsAndConstantsAsAScriptWouldWriteThem) {
     describeWinch();
     Registry()
         .component<Winch>("Test.Winch")
-        .function<[](Winch&, float) {}>("Reach")
+        .function<[](Winch&, float) {}>("Reach", "reach")
         .defaults(std::numeric_limits<float>::infinity())
-        .function<[](Winch&, double) {}>("Sink")
+        .function<[](Winch&, double) {}>("Sink", "depth")
         .defaults(-std::numeric_limits<double>::infinity())
         .constant("Wide", std::int64_t{2000})
         .constant("Ratio", 0.028f)
         .constant("Line", "\n\"");
     const std::string winch = classSection(classOf<Winch>);
     for (const char* row :
-         {"| `Reach` | method | `([number = math.huge])` |  |", "| `Sink` | method | `([number = -math.huge])` |  |",
-          "| `Wide` | constant | `= 2000LL` |  |", "| `Ratio` | constant | `= 0.028` |  |",
-          R"(| `Line` | constant | `= "\n\""` |  |)"}) {
+         {"| `Reach` | method | `([reach: number = math.huge])` |  |",
+          "| `Sink` | method | `([depth: number = -math.huge])` |  |", "| `Wide` | constant | `= 2000LL` |  |",
+          "| `Ratio` | constant | `= 0.028` |  |", R"(| `Line` | constant | `= "\n\""` |  |)"}) {
         EXPECT_THAT(winch, testing::HasSubstr(row));
     }
 }
@@ -315,14 +360,14 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
         const char* error;
     } cases[] = {
         // Even a segment that is masked already, which ignores the key, is given none.
-        {classOf<UASegment>, "| `encrypt` | method | `(byte[], integer)` |", "masked:encrypt(nil, 0)",
+        {classOf<UASegment>, "| `encrypt` | method | `(key: byte[], encryptLen: integer)` |", "masked:encrypt(nil, 0)",
          "byte[] expected, got nil"},
-        {classOf<UASegment>, "| `dencrypt` | method | `(byte[], integer)` |", "masked:dencrypt(nil, 0)",
-         "byte[] expected, got nil"},
+        {classOf<UASegment>, "| `dencrypt` | method | `(key: byte[], encryptLen: integer)` |",
+         "masked:dencrypt(nil, 0)", "byte[] expected, got nil"},
         // The group itself refuses a missing toggle, as no member.
-        {classOf<GUIToggleGroup>, "| `NotifyToggleOn` | method | `(GUIToggle, [boolean = true])` |",
+        {classOf<GUIToggleGroup>, "| `NotifyToggleOn` | method | `(toggle: GUIToggle, [notify: boolean = true])` |",
          "group:NotifyToggleOn(nil)", "..Toggle is not part of ToggleGroup..group"},
-        {classOf<GUIToggleGroup>, "| `NotifyToggleOff` | method | `(GUIToggle, [boolean = true])` |",
+        {classOf<GUIToggleGroup>, "| `NotifyToggleOff` | method | `(toggle: GUIToggle, [notify: boolean = true])` |",
          "group:NotifyToggleOff(nil, false)", "..Toggle is not part of ToggleGroup..group"},
         // Its list is emptied and refilled, never dropped.
         {classOf<MapNavAgent>, "| `activePath` | property | `List<Vector2>` |", "agent.activePath = nil",

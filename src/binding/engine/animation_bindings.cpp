@@ -30,12 +30,12 @@ void describeClips(Registry& registry) {
         .property<&AnimationClip::length>("length")
         .property<&AnimationClip::isLooping>("isLooping")
         .property<&eventsOf>("events")
-        .function<&AnimationClip::addEvent>("AddEvent");
+        .function<&AnimationClip::addEvent>("AddEvent", "event");
     registry.object<AnimatorController, Asset>("QuarlEngine.RuntimeAnimatorController")
         .property<&clipsOf>("animationClips");
     registry.object<AnimatorOverrideController, AnimatorController>("QuarlEngine.AnimatorOverrideController")
-        .function<&newOverrideController>("New")
-        .function<&AnimatorOverrideController::setOverride>("SetOverride");
+        .function<&newOverrideController>("New", "controller")
+        .function<&AnimatorOverrideController::setOverride>("SetOverride", "original, replacement");
 }
 
 }  // namespace
@@ -46,16 +46,16 @@ void describeAnimation(Registry& registry) {
         .readOnly<&AnimatorStateInfo::length>("length")
         .readOnly<&AnimatorStateInfo::normalizedTime>("normalizedTime")
         .readOnly<&AnimatorStateInfo::loop>("loop")
-        .function<&AnimatorStateInfo::isName>("IsName");
+        .function<&AnimatorStateInfo::isName>("IsName", "stateName");
     registry.component<Animator>("QuarlEngine.Animator")
         .stored<&Animator::controller, &Animator::setController>("controller")
         .property<&Animator::controller, &Animator::setController>("runtimeAnimatorController")
         .field<&Animator::speed>("speed")
-        .function<&Animator::getInteger>("GetInteger")
-        .function<&Animator::setInteger>("SetInteger")
-        .function<&Animator::play>("Play")
+        .function<&Animator::getInteger>("GetInteger", "parameter")
+        .function<&Animator::setInteger>("SetInteger", "parameter, value")
+        .function<&Animator::play>("Play", "stateName")
         .function<&Animator::rebind>("Rebind")
-        .function<&stateInfoOf>("GetCurrentAnimatorStateInfo");
+        .function<&stateInfoOf>("GetCurrentAnimatorStateInfo", "layer");
 }
 
 }  // namespace hollin

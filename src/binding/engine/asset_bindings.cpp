@@ -12,29 +12,31 @@ using Assets = Array<std::shared_ptr<Object>>;
 
 void describeBundle(Registry& registry) {
     registry.object<Bundle, Asset>("QuarlEngine.Bundle")
-        .function<&Bundle::loadFromFile>("LoadFromFile")
-        .function<&Bundle::loadFromFileAsync>("LoadFromFileAsync")
-        .function<[](Bytes content) { return Bundle::loadFromMemory(content); }>("LoadFromMemory")
-        .function<[](Bytes content) { return Bundle::loadFromMemoryAsync(content); }>("LoadFromMemoryAsync")
-        .function<[](Bundle& self, std::string name) { return self.contains(name); }>("Contains")
+        .function<&Bundle::loadFromFile>("LoadFromFile", "path")
+        .function<&Bundle::loadFromFileAsync>("LoadFromFileAsync", "path")
+        .function<[](Bytes content) { return Bundle::loadFromMemory(content); }>("LoadFromMemory", "content")
+        .function<[](Bytes content) { return Bundle::loadFromMemoryAsync(content); }>("LoadFromMemoryAsync", "content")
+        .function<[](Bundle& self, std::string name) { return self.contains(name); }>("Contains", "name")
         .function<[](Bundle& self) { return Array<std::string>(self.paths()); }>("GetAllAssetNames")
-        .function<[](Bundle& self, std::string name) { return self.load(name); }>("LoadAsset")
+        .function<[](Bundle& self, std::string name) { return self.load(name); }>("LoadAsset", "name")
         .function<[](Bundle& self, std::string name, const TypeInfo& type) { return self.loadAs(name, type); }>(
-            "LoadAsset")
-        .function<&Bundle::loadAsync<Object>>("LoadAssetAsync")
-        .function<&Bundle::loadAsyncAs>("LoadAssetAsync")
+            "LoadAsset", "name, type")
+        .function<&Bundle::loadAsync<Object>>("LoadAssetAsync", "name")
+        .function<&Bundle::loadAsyncAs>("LoadAssetAsync", "name, wanted")
         .function<[](Bundle& self) { return Assets(self.loadAll()); }>("LoadAllAssets")
-        .function<[](Bundle& self, const TypeInfo& type) { return Assets(self.loadAllAs(type)); }>("LoadAllAssets")
-        .function<&Bundle::unload>("Unload");
+        .function<[](Bundle& self, const TypeInfo& type) { return Assets(self.loadAllAs(type)); }>("LoadAllAssets",
+                                                                                                   "type")
+        .function<&Bundle::unload>("Unload", "unloadAllLoadedObjects");
 }
 
 void describeResources(Registry& registry) {
     registry.statics<Resources>("QuarlEngine.Resources")
-        .function<&Resources::load<Object>>("Load")
-        .function<[](std::string name, const TypeInfo& type) { return Resources::source().loadAs(name, type); }>("Load")
-        .function<&Resources::loadAsync<Object>>("LoadAsync")
-        .function<&Resources::loadAsyncAs>("LoadAsync")
-        .function<[](std::string folder) { return Assets(Resources::loadAll(folder)); }>("LoadAll")
+        .function<&Resources::load<Object>>("Load", "name")
+        .function<[](std::string name, const TypeInfo& type) { return Resources::source().loadAs(name, type); }>(
+            "Load", "name, type")
+        .function<&Resources::loadAsync<Object>>("LoadAsync", "name")
+        .function<&Resources::loadAsyncAs>("LoadAsync", "name, wanted")
+        .function<[](std::string folder) { return Assets(Resources::loadAll(folder)); }>("LoadAll", "folder")
         .function<&Resources::unloadUnusedAssets>("UnloadUnusedAssets");
 }
 
@@ -52,7 +54,7 @@ void describeAssets(Registry& registry) {
         .property<&AssetRequest::bundle>("bundle");
     describeBundle(registry);
     describeResources(registry);
-    ClassBuilder<Scene>().function<&loadScene>("Load").function<&loadSceneAsync>("LoadAsync");
+    ClassBuilder<Scene>().function<&loadScene>("Load", "name").function<&loadSceneAsync>("LoadAsync", "name");
 }
 
 }  // namespace hollin

@@ -40,10 +40,10 @@ void describeRectTransform(Registry& registry) {
         .field<&RectTransform::offsetMax, &RectTransform::setOffsetMax>("offsetMax")
         .property<&RectTransform::anchoredPosition3D, &RectTransform::setAnchoredPosition3D>("anchoredPosition3D")
         .property<&RectTransform::rect>("rect")
-        .function<&RectTransform::setSize>("SetSizeWithCurrentAnchors")
-        .function<refusingNil<&getWorldCorners>>("GetWorldCorners")
-        .function<&screenPointToLocalPoint>("ScreenPointToLocalPoint")
-        .function<&containsScreenPoint>("ContainsScreenPoint")
+        .function<&RectTransform::setSize>("SetSizeWithCurrentAnchors", "axis, size")
+        .function<refusingNil<&getWorldCorners>>("GetWorldCorners", "corners")
+        .function<&screenPointToLocalPoint>("ScreenPointToLocalPoint", "screenPoint, camera, localPoint")
+        .function<&containsScreenPoint>("ContainsScreenPoint", "screenPoint, camera")
         .defaults(nullptr);
     registry.object<UIComponent, Component>("QuarlEngine.UIComponent")
         .needs<RectTransform>()
@@ -96,7 +96,7 @@ void describeScaler(Registry& registry) {
 }
 
 void describeLayout(Registry& registry) {
-    registry.statics<Layout>("QuarlEngine.Layout").function<&Layout::rebuildNow>("RebuildNow");
+    registry.statics<Layout>("QuarlEngine.Layout").function<&Layout::rebuildNow>("RebuildNow", "rect");
     registry.component<LayoutElement, UIComponent>("QuarlEngine.LayoutElement")
         .field<&LayoutElement::minWidth, &LayoutElement::setMinWidth>("minWidth")
         .field<&LayoutElement::minHeight, &LayoutElement::setMinHeight>("minHeight")

@@ -60,14 +60,14 @@ void describeSelectable(Registry& registry) {
         .property<&Selectable::image>("image")
         .function<&Selectable::isInteractable>("IsInteractable")
         .function<&Selectable::select>("Select")
-        .function<&Selectable::OnPointerEnter>("OnPointerEnter")
-        .function<&Selectable::OnPointerExit>("OnPointerExit")
-        .function<&Selectable::OnPointerDown>("OnPointerDown")
-        .function<&Selectable::OnPointerUp>("OnPointerUp");
+        .function<&Selectable::OnPointerEnter>("OnPointerEnter", "event")
+        .function<&Selectable::OnPointerExit>("OnPointerExit", "event")
+        .function<&Selectable::OnPointerDown>("OnPointerDown", "event")
+        .function<&Selectable::OnPointerUp>("OnPointerUp", "event");
     registry.component<Button, Selectable>("QuarlEngine.Button")
         .property<&Button::onClick>("onClick")
-        .function<&Button::OnPointerClick>("OnPointerClick")
-        .function<&Button::OnSubmit>("OnSubmit");
+        .function<&Button::OnPointerClick>("OnPointerClick", "event")
+        .function<&Button::OnSubmit>("OnSubmit", "event");
 }
 
 void describeSlider(Registry& registry) {
@@ -86,7 +86,8 @@ void describeSlider(Registry& registry) {
         .field<&Slider::handleRect, &Slider::setHandleRect>("handleRect")
         .property<&Slider::normalizedValue, &Slider::setNormalizedValue>("normalizedValue")
         .property<&Slider::onValueChanged>("onValueChanged")
-        .function<&Slider::setValueWithoutNotify>("SetValueWithoutNotify");
+        .calledWith("value")
+        .function<&Slider::setValueWithoutNotify>("SetValueWithoutNotify", "value");
 }
 
 void describeScrollRect(Registry& registry) {
@@ -111,6 +112,7 @@ void describeScrollRect(Registry& registry) {
             "horizontalNormalizedPosition")
         .property<&scrollPosition<Axis::Vertical>, &setScrollPosition<Axis::Vertical>>("verticalNormalizedPosition")
         .property<&ScrollRect::onValueChanged>("onValueChanged")
+        .calledWith("position")
         .function<&ScrollRect::stopMovement>("StopMovement");
 }
 
@@ -134,15 +136,17 @@ void describeInputField(Registry& registry) {
         .property<&InputField::caretPosition, &InputField::setCaretPosition>("caretPosition")
         .property<&InputField::isFocused>("isFocused")
         .property<&InputField::onValueChanged>("onValueChanged")
+        .calledWith("text")
         .property<&InputField::onEndEdit>("onEndEdit")
-        .function<&InputField::setTextWithoutNotify>("SetTextWithoutNotify")
+        .calledWith("text")
+        .function<&InputField::setTextWithoutNotify>("SetTextWithoutNotify", "text")
         .function<&InputField::activate>("ActivateInputField")
         .function<&InputField::deactivate>("DeactivateInputField");
 }
 
 void describeDropdown(Registry& registry) {
     registry.object<Dropdown::OptionData>("QuarlEngine.Dropdown.OptionData")
-        .constructor<std::string, std::shared_ptr<Sprite>>()
+        .constructor<std::string, std::shared_ptr<Sprite>>("text, image")
         .defaults("", nullptr)
         .field<&Dropdown::OptionData::text>("text")
         .field<&Dropdown::OptionData::image>("image");
@@ -157,8 +161,9 @@ void describeDropdown(Registry& registry) {
         .field<&Dropdown::value, &Dropdown::setValue>("value")
         .property<&Dropdown::isExpanded>("isExpanded")
         .property<&Dropdown::onValueChanged>("onValueChanged")
-        .function<&Dropdown::setValueWithoutNotify>("SetValueWithoutNotify")
-        .function<&Dropdown::addOptions>("AddOptions")
+        .calledWith("index")
+        .function<&Dropdown::setValueWithoutNotify>("SetValueWithoutNotify", "index")
+        .function<&Dropdown::addOptions>("AddOptions", "texts")
         .function<&Dropdown::clearOptions>("ClearOptions")
         .function<&Dropdown::refreshShownValue>("RefreshShownValue")
         .function<&Dropdown::show>("Show")

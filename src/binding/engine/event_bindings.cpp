@@ -51,9 +51,9 @@ void describeEventSystem(Registry& registry) {
         .field<&EventSystem::sendNavigationEvents>("sendNavigationEvents")
         .field<&EventSystem::pixelDragThreshold>("pixelDragThreshold")
         .property<&EventSystem::currentSelected>("currentSelected")
-        .function<&EventSystem::setSelected>("SetSelected")
-        .function<&EventSystem::raycastAll>("RaycastAll")
-        .function<&EventSystem::isPointerOverObject>("IsPointerOverObject")
+        .function<&EventSystem::setSelected>("SetSelected", "object")
+        .function<&EventSystem::raycastAll>("RaycastAll", "screenPoint")
+        .function<&EventSystem::isPointerOverObject>("IsPointerOverObject", "pointerId")
         .defaults(PointerEventData::mouseId);
     registry.component<StandaloneInputModule>("QuarlEngine.StandaloneInputModule").needs<EventSystem>();
 }
@@ -80,7 +80,8 @@ void describeEventTrigger(Registry& registry) {
     registry.object<EventTrigger::Entry>("QuarlEngine.EventTrigger.Entry")
         .constructor<>()
         .field<&EventTrigger::Entry::eventID>("eventID")
-        .property<&EventTrigger::Entry::callback>("callback");
+        .property<&EventTrigger::Entry::callback>("callback")
+        .calledWith("event");
     registry.component<EventTrigger>("QuarlEngine.EventTrigger").field<&EventTrigger::triggers>("triggers");
 }
 

@@ -68,24 +68,24 @@ void describeClocks(Registry& registry) {
         .staticProperty<&Time::realtimeSinceStartup>("realtimeSinceStartup");
     registry.statics<Random>("QuarlEngine.Random")
         .staticProperty<&Random::value>("value")
-        .function<&Random::seed>("InitState")
-        .function<overload<float, float>(&Random::range)>("Range")
-        .function<overload<int, int>(&Random::range)>("RangeInt");
+        .function<&Random::seed>("InitState", "value")
+        .function<overload<float, float>(&Random::range)>("Range", "low, high")
+        .function<overload<int, int>(&Random::range)>("RangeInt", "low, high");
 }
 
 void describeStoredSettings(Registry& registry) {
     registry.statics<StoredSettings>("QuarlEngine.StoredSettings")
-        .function<&StoredSettings::getInt>("GetInt")
+        .function<&StoredSettings::getInt>("GetInt", "key, fallback")
         .defaults(0)
-        .function<&StoredSettings::getFloat>("GetFloat")
+        .function<&StoredSettings::getFloat>("GetFloat", "key, fallback")
         .defaults(0)
-        .function<&StoredSettings::getString>("GetString")
+        .function<&StoredSettings::getString>("GetString", "key, fallback")
         .defaults("")
-        .function<&StoredSettings::setInt>("SetInt")
-        .function<&StoredSettings::setFloat>("SetFloat")
-        .function<&StoredSettings::setString>("SetString")
-        .function<&StoredSettings::hasKey>("HasKey")
-        .function<&StoredSettings::deleteKey>("DeleteKey")
+        .function<&StoredSettings::setInt>("SetInt", "key, value")
+        .function<&StoredSettings::setFloat>("SetFloat", "key, value")
+        .function<&StoredSettings::setString>("SetString", "key, value")
+        .function<&StoredSettings::hasKey>("HasKey", "key")
+        .function<&StoredSettings::deleteKey>("DeleteKey", "key")
         .function<&StoredSettings::deleteAll>("DeleteAll")
         .function<&StoredSettings::save>("Save");
 }
@@ -98,9 +98,9 @@ void describeHost(Registry& registry) {
     describeStoredSettings(registry);
     registry.statics<Log>("QuarlEngine.Debug")
         .staticProperty<&Log::enabled, &Log::setEnabled>("logEnabled")
-        .function<&logValue<LogType::Log>>("Log")
-        .function<&logValue<LogType::Warning>>("LogWarning")
-        .function<&logValue<LogType::Error>>("LogError");
+        .function<&logValue<LogType::Log>>("Log", "value")
+        .function<&logValue<LogType::Warning>>("LogWarning", "value")
+        .function<&logValue<LogType::Error>>("LogError", "value");
 }
 
 }  // namespace hollin

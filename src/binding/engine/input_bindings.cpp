@@ -46,14 +46,14 @@ void describeInput(Registry& registry) {
         .staticProperty<&Input::mousePosition>("mousePosition")
         .staticProperty<&Input::mouseScrollDelta>("mouseScrollDelta")
         .staticProperty<&Input::inputString>("inputString")
-        .function<&Input::getTouch>("GetTouch")
-        .function<&Input::getMouseButton>("GetMouseButton")
-        .function<&Input::getMouseButtonDown>("GetMouseButtonDown")
-        .function<&Input::getMouseButtonUp>("GetMouseButtonUp")
-        .function<&Input::getKey>("GetKey")
-        .function<&Input::getKeyDown>("GetKeyDown")
-        .function<&Input::getKeyUp>("GetKeyUp")
-        .function<&Input::getAxis>("GetAxis");
+        .function<&Input::getTouch>("GetTouch", "index")
+        .function<&Input::getMouseButton>("GetMouseButton", "button")
+        .function<&Input::getMouseButtonDown>("GetMouseButtonDown", "button")
+        .function<&Input::getMouseButtonUp>("GetMouseButtonUp", "button")
+        .function<&Input::getKey>("GetKey", "key")
+        .function<&Input::getKeyDown>("GetKeyDown", "key")
+        .function<&Input::getKeyUp>("GetKeyUp", "key")
+        .function<&Input::getAxis>("GetAxis", "name");
     registry.statics<Clipboard>("QuarlEngine.Clipboard").staticProperty<&Clipboard::text, &Clipboard::setText>("text");
 }
 

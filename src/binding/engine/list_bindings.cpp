@@ -15,12 +15,12 @@ void describeTreeCounter(Registry& registry) {
         .constructor<>()
         .property<&TreeCounter::groupCount>("groupCount")
         .property<&TreeCounter::rowCount>("rowCount")
-        .function<&TreeCounter::addGroup>("AddGroup")
+        .function<&TreeCounter::addGroup>("AddGroup", "childCount, expanded")
         .function<&TreeCounter::clear>("Clear")
-        .function<&TreeCounter::placeOf>("PlaceOf")
-        .function<&TreeCounter::isExpanded>("IsExpanded")
-        .function<&TreeCounter::setExpanded>("SetExpanded")
-        .function<&TreeCounter::toggle>("Toggle");
+        .function<&TreeCounter::placeOf>("PlaceOf", "row")
+        .function<&TreeCounter::isExpanded>("IsExpanded", "group")
+        .function<&TreeCounter::setExpanded>("SetExpanded", "group, expanded")
+        .function<&TreeCounter::toggle>("Toggle", "group");
 }
 
 }  // namespace
@@ -36,23 +36,23 @@ void describeLists(Registry& registry) {
         .property<&RecyclingView::itemCount>("itemCount")
         .property<&RecyclingView::shownItems>("shownItems")
         .function<[](RecyclingView& self, SceneObject& object) { self.itemTemplates.emplace_back(&object); }>(
-            "AddItemTemplate")
-        .function<&RecyclingView::setItemCount>("SetItemCount")
+            "AddItemTemplate", "object")
+        .function<&RecyclingView::setItemCount>("SetItemCount", "count")
         .function<&RecyclingView::refreshShownItems>("RefreshShownItems")
         .function<&RecyclingView::rebuildItems>("RebuildItems")
-        .function<&RecyclingView::scrollToItem>("ScrollToItem")
+        .function<&RecyclingView::scrollToItem>("ScrollToItem", "index, offset")
         .defaults(0.0f)
-        .function<&RecyclingView::newItem>("NewItem")
-        .function<&RecyclingView::shownItemAt>("ShownItemAt");
+        .function<&RecyclingView::newItem>("NewItem", "templateName")
+        .function<&RecyclingView::shownItemAt>("ShownItemAt", "index");
     registry.component<ListView, RecyclingView>("QuarlEngine.ListView")
         .needs<ScrollRect>()
         .field<&ListView::spacing>("spacing")
-        .function<&ListView::setUp>("SetUp");
+        .function<&ListView::setUp>("SetUp", "count, provider(list, index)");
     registry.component<GridView, RecyclingView>("QuarlEngine.GridView")
         .needs<ScrollRect>()
         .field<&GridView::cellsPerLine>("cellsPerLine")
         .field<&GridView::spacing>("spacing")
-        .function<&GridView::setUp>("SetUp")
+        .function<&GridView::setUp>("SetUp", "count, provider(grid, index, row, column), data")
         .defaults(nullptr, nullptr);
     describeTreeCounter(registry);
 }

@@ -27,7 +27,7 @@ namespace {
 
 void describeMaterial(Registry& registry) {
     registry.object<Material, Asset>("QuarlEngine.Material")
-        .function<[](Shader& shader) { return std::make_shared<Material>(sharedOf(shader)); }>("New")
+        .function<[](Shader& shader) { return std::make_shared<Material>(sharedOf(shader)); }>("New", "shader")
         .function<[](Material& original) { return original.copy(); }>("New")
         .property<&Material::shader, &Material::setShader>("shader")
         .property<&Material::renderQueue, &Material::setRenderQueue>("renderQueue")
@@ -35,21 +35,21 @@ void describeMaterial(Registry& registry) {
         .property<&Material::mainTexture, &Material::setMainTexture>("mainTexture")
         .property<&Material::mainTextureScale, &Material::setMainTextureScale>("mainTextureScale")
         .property<&Material::mainTextureOffset, &Material::setMainTextureOffset>("mainTextureOffset")
-        .function<&Material::hasProperty>("HasProperty")
-        .function<&Material::getFloat>("GetFloat")
-        .function<&Material::setFloat>("SetFloat")
-        .function<&Material::getInt>("GetInt")
-        .function<&Material::setInt>("SetInt")
-        .function<&Material::getColor>("GetColor")
-        .function<[](Material& self, PropertyId id, Color color) { self.setColor(id, color); }>("SetColor")
-        .function<&Material::getVector>("GetVector")
-        .function<&Material::setVector>("SetVector")
-        .function<&Material::getTexture>("GetTexture")
-        .function<&Material::setTexture>("SetTexture")
-        .function<&Material::getTextureScale>("GetTextureScale")
-        .function<&Material::setTextureScale>("SetTextureScale")
-        .function<&Material::getTextureOffset>("GetTextureOffset")
-        .function<&Material::setTextureOffset>("SetTextureOffset");
+        .function<&Material::hasProperty>("HasProperty", "id")
+        .function<&Material::getFloat>("GetFloat", "id")
+        .function<&Material::setFloat>("SetFloat", "id, value")
+        .function<&Material::getInt>("GetInt", "id")
+        .function<&Material::setInt>("SetInt", "id, value")
+        .function<&Material::getColor>("GetColor", "id")
+        .function<[](Material& self, PropertyId id, Color color) { self.setColor(id, color); }>("SetColor", "id, color")
+        .function<&Material::getVector>("GetVector", "id")
+        .function<&Material::setVector>("SetVector", "id, value")
+        .function<&Material::getTexture>("GetTexture", "id")
+        .function<&Material::setTexture>("SetTexture", "id, texture")
+        .function<&Material::getTextureScale>("GetTextureScale", "id")
+        .function<&Material::setTextureScale>("SetTextureScale", "id, scale")
+        .function<&Material::getTextureOffset>("GetTextureOffset", "id")
+        .function<&Material::setTextureOffset>("SetTextureOffset", "id, offset");
 }
 
 void describeMesh(Registry& registry) {
@@ -75,8 +75,8 @@ void describeMesh(Registry& registry) {
 void describeMaterials(Registry& registry) {
     registry.object<Shader, Asset>("QuarlEngine.Shader")
         .staticProperty<&Shader::globalMaximumLod>("globalMaximumLOD")
-        .function<&Shader::find>("Find")
-        .function<[](std::string_view name) { return PropertyId(name).number(); }>("PropertyToID")
+        .function<&Shader::find>("Find", "name")
+        .function<[](std::string_view name) { return PropertyId(name).number(); }>("PropertyToID", "name")
         .property<&Shader::isSupported>("isSupported")
         .property<&Shader::renderQueue>("renderQueue");
     describeMaterial(registry);

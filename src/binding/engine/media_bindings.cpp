@@ -31,9 +31,9 @@ void describeSound(Registry& registry) {
         .function<&AudioSource::pause>("Pause")
         .function<&AudioSource::unPause>("UnPause")
         .function<&AudioSource::stop>("Stop")
-        .function<&AudioSource::playOneShot>("PlayOneShot")
+        .function<&AudioSource::playOneShot>("PlayOneShot", "clip, volumeScale")
         .defaults(1)
-        .function<&AudioSource::playClipAtPoint>("PlayClipAtPoint")
+        .function<&AudioSource::playClipAtPoint>("PlayClipAtPoint", "clip, position, volume")
         .defaults(1);
 }
 
@@ -59,8 +59,11 @@ void describeVideo(Registry& registry) {
         .property<&VideoPlayer::length>("length")
         .property<&VideoPlayer::texture>("texture")
         .event<&VideoPlayer::prepareCompleted>("prepareCompleted")
+        .calledWith("source")
         .event<&VideoPlayer::loopPointReached>("loopPointReached")
+        .calledWith("source")
         .event<&VideoPlayer::errorReceived>("errorReceived")
+        .calledWith("source, message")
         .note("Its listeners get the player and the error's message.")
         .function<&VideoPlayer::prepare>("Prepare")
         .function<&VideoPlayer::play>("Play")

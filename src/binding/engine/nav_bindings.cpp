@@ -13,7 +13,7 @@ void describeNav(Registry& registry) {
                                          {{"All", CollectObjects::All}, {"Volume", CollectObjects::Volume}});
 
     registry.object<NavMeshData, Asset>("QuarlEngine.NavMeshData")
-        .constructor<std::vector<Vector3>, std::vector<int>>();
+        .constructor<std::vector<Vector3>, std::vector<int>>("vertices, triangles");
     registry.component<NavMeshSurface>("QuarlEngine.NavMeshSurface")
         .field<&NavMeshSurface::navMeshData>("navMeshData")
         .field<&NavMeshSurface::overrideVoxelSize>("overrideVoxelSize")
@@ -29,7 +29,7 @@ void describeNav(Registry& registry) {
         .field<&NavMeshObstacle::carving>("carving");
     registry.component<NavMeshAgent>("QuarlEngine.NavMeshAgent")
         .field<&NavMeshAgent::radius>("radius")
-        .function<&NavMeshAgent::calculatePath>("CalculatePath");
+        .function<&NavMeshAgent::calculatePath>("CalculatePath", "target");
 }
 
 }  // namespace hollin

@@ -34,7 +34,7 @@ void describeParticleSystem(Registry& registry) {
         .function<&System::stop>("Stop")
         .function<&System::pause>("Pause")
         .function<&System::clear>("Clear")
-        .function<&System::emit>("Emit");
+        .function<&System::emit>("Emit", "count");
 }
 
 void describeTrail(Registry& registry) {

@@ -53,13 +53,13 @@ void describePhysics(Registry& registry) {
         .property<&Raycast::point>("point");
     registry.statics<Physics>("QuarlEngine.Physics")
         .constant("DefaultRaycastLayers", Physics::defaultRaycastLayers)
-        .function<&raycast>("Raycast")
+        .function<&raycast>("Raycast", "ray, maxDistance, layerMask")
         .defaults(Physics::unlimited, Physics::defaultRaycastLayers)
-        .function<&raycastAll>("RaycastAll")
+        .function<&raycastAll>("RaycastAll", "ray, maxDistance, layerMask")
         .defaults(Physics::unlimited, Physics::defaultRaycastLayers)
-        .function<&linecast>("Linecast")
+        .function<&linecast>("Linecast", "from, to, layerMask")
         .defaults(Physics::defaultRaycastLayers)
-        .function<&sphereCastAll>("SphereCastAll")
+        .function<&sphereCastAll>("SphereCastAll", "ray, radius, maxDistance, layerMask")
         .defaults(Physics::unlimited, Physics::defaultRaycastLayers);
 }
 

@@ -8,9 +8,9 @@ void describeSpawnPools(Registry& registry) {
         .property<&SpawnPool::poolName>("poolName")
         .property<&SpawnPool::group>("group")
         .property<&SpawnPool::count>("count")
-        .function<&SpawnPool::spawn>("Spawn")
+        .function<&SpawnPool::spawn>("Spawn", "prefabName, parent")
         .defaults(nullptr)
-        .function<&SpawnPool::despawn>("Despawn")
+        .function<&SpawnPool::despawn>("Despawn", "instance")
         .function<&SpawnPool::despawnAll>("DespawnAll");
 }
 

@@ -47,9 +47,9 @@ void describeScreen(Registry& registry) {
     registry.statics<Graphics>("QuarlEngine.Graphics")
         .staticProperty<&Graphics::supportsCopyTexture>("supportsCopyTexture")
         .staticProperty<&Graphics::supportsImageEffects>("supportsImageEffects")
-        .function<&blit>("Blit")
+        .function<&blit>("Blit", "source, destination, material")
         .defaults(nullptr)
-        .function<&copyTexture>("CopyTexture");
+        .function<&copyTexture>("CopyTexture", "source, block, destination, x, y");
 }
 
 void describeCamera(Registry& registry) {
@@ -74,13 +74,13 @@ void describeCamera(Registry& registry) {
         .property<&Camera::pixelWidth>("pixelWidth")
         .property<&Camera::pixelHeight>("pixelHeight")
         .property<&Camera::aspect>("aspect")
-        .function<&Camera::worldToScreenPoint>("WorldToScreenPoint")
-        .function<&Camera::worldToViewportPoint>("WorldToViewportPoint")
-        .function<&Camera::screenToWorldPoint>("ScreenToWorldPoint")
-        .function<&Camera::screenToViewportPoint>("ScreenToViewportPoint")
-        .function<&Camera::viewportToWorldPoint>("ViewportToWorldPoint")
-        .function<&Camera::viewportToScreenPoint>("ViewportToScreenPoint")
-        .function<&Camera::screenPointToRay>("ScreenPointToRay")
+        .function<&Camera::worldToScreenPoint>("WorldToScreenPoint", "world")
+        .function<&Camera::worldToViewportPoint>("WorldToViewportPoint", "world")
+        .function<&Camera::screenToWorldPoint>("ScreenToWorldPoint", "point")
+        .function<&Camera::screenToViewportPoint>("ScreenToViewportPoint", "point")
+        .function<&Camera::viewportToWorldPoint>("ViewportToWorldPoint", "point")
+        .function<&Camera::viewportToScreenPoint>("ViewportToScreenPoint", "point")
+        .function<&Camera::screenPointToRay>("ScreenPointToRay", "point")
         .function<&Camera::render>("Render");
     registry.component<ImageEffect>("QuarlEngine.ImageEffect");
     registry.component<Light>("QuarlEngine.Light").field<&Light::color>("color").field<&Light::intensity>("intensity");
@@ -122,7 +122,7 @@ void describePrimitives(Registry& registry) {
     using enum PrimitiveType;
     registry.enumeration<PrimitiveType>("QuarlEngine.PrimitiveType",
                                         {{"Sphere", Sphere}, {"Cube", Cube}, {"Plane", Plane}, {"Quad", Quad}});
-    ClassBuilder<SceneObject>().function<&createPrimitive>("CreatePrimitive");
+    ClassBuilder<SceneObject>().function<&createPrimitive>("CreatePrimitive", "type");
 }
 
 }  // namespace

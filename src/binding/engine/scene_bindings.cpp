@@ -51,13 +51,21 @@ struct Queries {
         type.template property<&sceneObject>("gameObject");
         type.template property<&T::transform>("transform");
         type.template property<&tag, &setTag>("tag");
-        type.template function<&compareTag>("CompareTag");
-        type.template function<&first<Scope::Self>>("GetComponent").defaults(true);
-        type.template function<&first<Scope::Descendants>>("GetComponentInChildren").defaults(false).note(inactive);
-        type.template function<&first<Scope::Ancestors>>("GetComponentInParent").defaults(false).note(inactive);
-        type.template function<&every<Scope::Self>>("GetComponents").defaults(true);
-        type.template function<&every<Scope::Descendants>>("GetComponentsInChildren").defaults(false).note(inactive);
-        type.template function<&every<Scope::Ancestors>>("GetComponentsInParent").defaults(false).note(inactive);
+        type.template function<&compareTag>("CompareTag", "other");
+        type.template function<&first<Scope::Self>>("GetComponent", "type, includeInactive").defaults(true);
+        type.template function<&first<Scope::Descendants>>("GetComponentInChildren", "type, includeInactive")
+            .defaults(false)
+            .note(inactive);
+        type.template function<&first<Scope::Ancestors>>("GetComponentInParent", "type, includeInactive")
+            .defaults(false)
+            .note(inactive);
+        type.template function<&every<Scope::Self>>("GetComponents", "type, includeInactive").defaults(true);
+        type.template function<&every<Scope::Descendants>>("GetComponentsInChildren", "type, includeInactive")
+            .defaults(false)
+            .note(inactive);
+        type.template function<&every<Scope::Ancestors>>("GetComponentsInParent", "type, includeInactive")
+            .defaults(false)
+            .note(inactive);
     }
 };
 
@@ -99,49 +107,51 @@ void describeObject(Registry& registry) {
     registry.object<Object>("QuarlEngine.Object")
         .property<&Object::name, &Object::setName>("name")
         .function<&Object::instanceId>("GetInstanceID")
-        .function<&destroy>("Destroy")
+        .function<&destroy>("Destroy", "object, delay")
         .defaults(0)
         .note(
             "At the end of the frame, or of the first frame after the delay, in seconds of game time. Nil is "
             "ignored.")
-        .function<&destroyNow>("DestroyImmediate")
-        .function<[](SceneObject& object) { object.keepAcrossScenes(); }>("DontDestroyOnLoad")
-        .function<[](Component& component) { component.sceneObject().keepAcrossScenes(); }>("DontDestroyOnLoad")
-        .function<&instantiateUnder>("Instantiate")
+        .function<&destroyNow>("DestroyImmediate", "object")
+        .function<[](SceneObject& object) { object.keepAcrossScenes(); }>("DontDestroyOnLoad", "target")
+        .function<[](Component& component) { component.sceneObject().keepAcrossScenes(); }>("DontDestroyOnLoad",
+                                                                                            "target")
+        .function<&instantiateUnder>("Instantiate", "parent, worldPositionStays")
         .defaults(nullptr, false)
-        .function<&instantiateAt>("Instantiate")
+        .function<&instantiateAt>("Instantiate", "position, rotation, parent")
         .defaults(nullptr)
-        .function<&findObjectOfType>("FindObjectOfType")
-        .function<&findObjectsOfType>("FindObjectsOfType");
+        .function<&findObjectOfType>("FindObjectOfType", "type")
+        .function<&findObjectsOfType>("FindObjectsOfType", "type");
     registry.object<Asset, Object>("QuarlEngine.Asset");
 }
 
 void describeSceneObject(Registry& registry) {
     registry.object<SceneObject, Object>("QuarlEngine.SceneObject")
-        .function<&SceneObject::create>("New")
+        .function<&SceneObject::create>("New", "name")
         .defaults("New Scene Object")
         .property<&SceneObject::layer, &SceneObject::setLayer>("layer")
         .property<&SceneObject::activeSelf>("activeSelf")
         .property<&SceneObject::activeInHierarchy>("activeInHierarchy")
-        .function<&SceneObject::setActive>("SetActive")
-        .function<[](SceneObject& self, const TypeInfo& type) { return self.addComponent(type); }>("AddComponent")
-        .function<&Scene::find>("Find")
-        .function<&Scene::findWithTag>("FindWithTag")
-        .function<&Scene::findAllWithTag>("FindAllWithTag");
+        .function<&SceneObject::setActive>("SetActive", "active")
+        .function<[](SceneObject& self, const TypeInfo& type) { return self.addComponent(type); }>("AddComponent",
+                                                                                                   "type")
+        .function<&Scene::find>("Find", "path")
+        .function<&Scene::findWithTag>("FindWithTag", "tag")
+        .function<&Scene::findAllWithTag>("FindAllWithTag", "tag");
     Queries<SceneObject>::describe();
 
     registry.statics<Scene>("QuarlEngine.Scene").staticProperty<&Scene::name>("name");
     registry.statics<Layers>("QuarlEngine.LayerMask")
-        .function<&Layers::indexOf>("NameToLayer")
-        .function<&Layers::nameOf>("LayerToName");
+        .function<&Layers::indexOf>("NameToLayer", "name")
+        .function<&Layers::nameOf>("LayerToName", "layer");
 }
 
 void describeComponent(Registry& registry) {
     registry.object<Component, Object>("QuarlEngine.Component")
         .field<&Component::enabled, &Component::setEnabled>("enabled")
         .property<&Component::isActiveAndEnabled>("isActiveAndEnabled")
-        .function<&Component::startRoutine>("StartCoroutine")
-        .function<[](Component&, RoutineHandle routine) { routine.stop(); }>("StopCoroutine")
+        .function<&Component::startRoutine>("StartCoroutine", "routine")
+        .function<[](Component&, RoutineHandle routine) { routine.stop(); }>("StopCoroutine", "routine")
         .function<&Component::stopAllRoutines>("StopAllCoroutines");
     Queries<Component>::describe();
 }
@@ -163,26 +173,26 @@ void describeTransform(Registry& registry) {
         .property<&Transform::right>("right")
         .property<&Transform::up>("up")
         .property<&Transform::forward, &Transform::setForward>("forward")
-        .function<&Transform::lookAt>("LookAt")
+        .function<&Transform::lookAt>("LookAt", "target, up")
         .defaults(Vector3::up())
-        .function<[](Transform& self, Transform& target) { self.lookAt(target.position()); }>("LookAt")
-        .function<&Transform::translate>("Translate")
-        .function<&Transform::rotate>("Rotate")
-        .function<&Transform::transformPoint>("TransformPoint")
-        .function<&Transform::inverseTransformPoint>("InverseTransformPoint")
-        .function<&Transform::transformDirection>("TransformDirection")
-        .function<&Transform::inverseTransformDirection>("InverseTransformDirection")
+        .function<[](Transform& self, Transform& target) { self.lookAt(target.position()); }>("LookAt", "target")
+        .function<&Transform::translate>("Translate", "offset")
+        .function<&Transform::rotate>("Rotate", "angles")
+        .function<&Transform::transformPoint>("TransformPoint", "local")
+        .function<&Transform::inverseTransformPoint>("InverseTransformPoint", "world")
+        .function<&Transform::transformDirection>("TransformDirection", "local")
+        .function<&Transform::inverseTransformDirection>("InverseTransformDirection", "world")
         .property<&Transform::parent, [](Transform& self, Handle<Transform> parent) { self.setParent(parent); }>(
             "parent")
         .property<&Transform::root>("root")
         .property<&Transform::childCount>("childCount")
-        .function<&setParent>("SetParent")
+        .function<&setParent>("SetParent", "parent, worldPositionStays")
         .defaults(true)
-        .function<&Transform::isChildOf>("IsChildOf")
-        .function<&Transform::child>("GetChild")
-        .function<&Transform::find>("Find")
+        .function<&Transform::isChildOf>("IsChildOf", "ancestor")
+        .function<&Transform::child>("GetChild", "index")
+        .function<&Transform::find>("Find", "path")
         .function<&Transform::siblingIndex>("GetSiblingIndex")
-        .function<&Transform::setSiblingIndex>("SetSiblingIndex")
+        .function<&Transform::setSiblingIndex>("SetSiblingIndex", "index")
         .function<&Transform::setAsFirstSibling>("SetAsFirstSibling")
         .function<&Transform::setAsLastSibling>("SetAsLastSibling");
 }

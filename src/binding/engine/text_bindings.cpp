@@ -39,7 +39,7 @@ void describeText(Registry& registry) {
     registry.object<Font, Asset>("QuarlEngine.Font")
         .staticProperty<&Font::builtIn>("builtIn")
         .property<&Font::material>("material")
-        .function<&Font::requestCharacters>("RequestCharactersInTexture")
+        .function<&Font::requestCharacters>("RequestCharactersInTexture", "text, size, style")
         .defaults(FontStyle::Normal);
     registry.component<TextMesh>("QuarlEngine.TextMesh")
         .needs<MeshFilter>()

@@ -37,26 +37,29 @@ void describeFormats(Registry& registry) {
 
 void describeTexture2D(Registry& registry) {
     registry.object<Texture2D, Texture>("QuarlEngine.Texture2D")
-        .constructor<int, int, TextureFormat>()
+        .constructor<int, int, TextureFormat>("width, height, format")
         .defaults(TextureFormat::RGBA32)
         .property<&Texture2D::format>("format")
         .property<&Texture2D::isReadable>("isReadable")
-        .function<&loadImage>("LoadImage")
+        .function<&loadImage>("LoadImage", "file, dropsPixels")
         .defaults(false)
-        .function<[](Texture2D& self, Required<Bytes> data) { self.loadRawData(data.value); }>("LoadRawTextureData")
+        .function<[](Texture2D& self, Required<Bytes> data) { self.loadRawData(data.value); }>("LoadRawTextureData",
+                                                                                               "data")
         .function<&Texture2D::rawData>("GetRawTextureData")
-        .function<&Texture2D::getPixel>("GetPixel")
-        .function<&Texture2D::getPixelBilinear>("GetPixelBilinear")
-        .function<&Texture2D::setPixel>("SetPixel")
+        .function<&Texture2D::getPixel>("GetPixel", "x, y")
+        .function<&Texture2D::getPixelBilinear>("GetPixelBilinear", "u, v")
+        .function<&Texture2D::setPixel>("SetPixel", "x, y, color")
         .function<[](Texture2D& self) { return Array<Color>(self.getPixels(self.area())); }>("GetPixels")
-        .function<&getBlock>("GetPixels")
-        .function<[](Texture2D& self, const std::vector<Color>& all) { self.setPixels(self.area(), all); }>("SetPixels")
-        .function<&setBlock>("SetPixels")
-        .function<&Texture2D::readPixels>("ReadPixels")
-        .function<[](Texture2D& self, bool dropsPixels) { self.apply(readableUnless(dropsPixels)); }>("Apply")
+        .function<&getBlock>("GetPixels", "x, y, width, height")
+        .function<[](Texture2D& self, const std::vector<Color>& all) { self.setPixels(self.area(), all); }>("SetPixels",
+                                                                                                            "colors")
+        .function<&setBlock>("SetPixels", "x, y, width, height, colors")
+        .function<&Texture2D::readPixels>("ReadPixels", "source, x, y")
+        .function<[](Texture2D& self, bool dropsPixels) { self.apply(readableUnless(dropsPixels)); }>("Apply",
+                                                                                                      "dropsPixels")
         .defaults(false)
         .function<&Texture2D::encodeToPng>("EncodeToPNG")
-        .function<&Texture2D::encodeToJpeg>("EncodeToJPG")
+        .function<&Texture2D::encodeToJpeg>("EncodeToJPG", "quality")
         .defaults(75);
 }
 
@@ -68,7 +71,7 @@ std::shared_ptr<Sprite> createSprite(Texture2D& texture, Rect rect, Vector2 pivo
 
 void describeSprites(Registry& registry) {
     registry.object<Sprite, Asset>("QuarlEngine.Sprite")
-        .function<&createSprite>("Create")
+        .function<&createSprite>("Create", "texture, rect, pivot, pixelsPerUnit, border")
         .defaults(Vector2{0.5f, 0.5f}, Sprite::usualPixelsPerUnit, Vector4())
         .property<&Sprite::texture>("texture")
         .property<&Sprite::rect>("rect")
@@ -77,11 +80,11 @@ void describeSprites(Registry& registry) {
         .property<&Sprite::border>("border")
         .property<&Sprite::pixelsPerUnit>("pixelsPerUnit")
         .property<&Sprite::bounds>("bounds")
-        .function<&Sprite::overrideGeometry>("OverrideGeometry")
-        .function<&Sprite::overridePhysicsShape>("OverridePhysicsShape");
+        .function<&Sprite::overrideGeometry>("OverrideGeometry", "vertices, triangles")
+        .function<&Sprite::overridePhysicsShape>("OverridePhysicsShape", "polygons");
     registry.object<SpriteAtlas, Asset>("QuarlEngine.SpriteAtlas")
         .property<&SpriteAtlas::spriteCount>("spriteCount")
-        .function<&SpriteAtlas::getSprite>("GetSprite")
+        .function<&SpriteAtlas::getSprite>("GetSprite", "name")
         .function<&SpriteAtlas::getSprites>("GetSprites");
 }
 
@@ -98,7 +101,7 @@ void describeTextures(Registry& registry) {
         .property<&Texture::wrapMode, &Texture::setWrapMode>("wrapMode");
     describeTexture2D(registry);
     registry.object<RenderTexture, Texture>("QuarlEngine.RenderTexture")
-        .constructor<int, int, int>()
+        .constructor<int, int, int>("width, height, depthBits")
         .defaults(0)
         .staticProperty<&RenderTexture::active, &RenderTexture::setActive>("active")
         .property<&RenderTexture::depthBits>("depth")

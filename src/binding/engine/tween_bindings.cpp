@@ -43,7 +43,7 @@ void describeEnumerations(Registry& registry) {
 
 void describeCurves(Registry& registry) {
     registry.record<Keyframe>("QuarlEngine.Keyframe")
-        .constructor<float, float, float, float>()
+        .constructor<float, float, float, float>("time, value, inTangent, outTangent")
         .defaults(0, 0)
         .field<&Keyframe::time>("time")
         .field<&Keyframe::value>("value")
@@ -51,28 +51,28 @@ void describeCurves(Registry& registry) {
         .field<&Keyframe::outTangent>("outTangent");
     registry.object<AnimationCurve>("QuarlEngine.AnimationCurve")
         .constructor<>()
-        .constructor<std::vector<Keyframe>>()
-        .function<&AnimationCurve::linear>("Linear")
+        .constructor<std::vector<Keyframe>>("keys")
+        .function<&AnimationCurve::linear>("Linear", "startTime, startValue, endTime, endValue")
         .field<&AnimationCurve::keys, &AnimationCurve::setKeys>("keys")
-        .function<&AnimationCurve::evaluate>("Evaluate");
+        .function<&AnimationCurve::evaluate>("Evaluate", "time");
 }
 
 void describeStarts(ClassBuilder<Tween>& type) {
-    type.function<&Tween::ofFloat>("Float")
+    type.function<&Tween::ofFloat>("Float", "from, to, duration, setter(value), target")
         .defaults(nullptr)
-        .function<&tweenPosition>("Move")
-        .function<&alongAxis<tweenCoordinate, &Vector3::x>>("MoveX")
-        .function<&alongAxis<tweenCoordinate, &Vector3::y>>("MoveY")
-        .function<&alongAxis<tweenCoordinate, &Vector3::z>>("MoveZ")
-        .function<&tweenLocalPosition>("LocalMove")
-        .function<&alongAxis<tweenLocalCoordinate, &Vector3::x>>("LocalMoveX")
-        .function<&alongAxis<tweenLocalCoordinate, &Vector3::y>>("LocalMoveY")
-        .function<&alongAxis<tweenLocalCoordinate, &Vector3::z>>("LocalMoveZ")
-        .function<&tweenScale>("Scale")
-        .function<&scaleEvenly>("Scale")
-        .function<&tweenRotation>("Rotate")
+        .function<&tweenPosition>("Move", "transform, to, duration")
+        .function<&alongAxis<tweenCoordinate, &Vector3::x>>("MoveX", "transform, to, duration")
+        .function<&alongAxis<tweenCoordinate, &Vector3::y>>("MoveY", "transform, to, duration")
+        .function<&alongAxis<tweenCoordinate, &Vector3::z>>("MoveZ", "transform, to, duration")
+        .function<&tweenLocalPosition>("LocalMove", "transform, to, duration")
+        .function<&alongAxis<tweenLocalCoordinate, &Vector3::x>>("LocalMoveX", "transform, to, duration")
+        .function<&alongAxis<tweenLocalCoordinate, &Vector3::y>>("LocalMoveY", "transform, to, duration")
+        .function<&alongAxis<tweenLocalCoordinate, &Vector3::z>>("LocalMoveZ", "transform, to, duration")
+        .function<&tweenScale>("Scale", "transform, to, duration")
+        .function<&scaleEvenly>("Scale", "transform, to, duration")
+        .function<&tweenRotation>("Rotate", "transform, angles, duration, mode")
         .defaults(RotateMode::Fast)
-        .function<&tweenLocalRotation>("LocalRotate")
+        .function<&tweenLocalRotation>("LocalRotate", "transform, angles, duration, mode")
         .defaults(RotateMode::Fast);
 }
 
@@ -83,19 +83,19 @@ void describeTweens(Registry& registry) {
     describeCurves(registry);
     ClassBuilder<Tween> type = registry.object<Tween>("QuarlEngine.Tween");
     describeStarts(type);
-    type.function<&Tween::setDelay>("SetDelay")
-        .function<&Tween::setEase>("SetEase")
+    type.function<&Tween::setDelay>("SetDelay", "seconds")
+        .function<&Tween::setEase>("SetEase", "ease, overshootOrAmplitude, period")
         .defaults(Easing::usualOvershoot, 0)
-        .function<&Tween::setEaseCurve>("SetEase")
-        .function<&Tween::setLoops>("SetLoops")
+        .function<&Tween::setEaseCurve>("SetEase", "curve")
+        .function<&Tween::setLoops>("SetLoops", "count, type")
         .defaults(LoopType::Restart)
-        .function<&Tween::setAutoKill>("SetAutoKill")
+        .function<&Tween::setAutoKill>("SetAutoKill", "autoKill")
         .defaults(true)
-        .function<&Tween::setId>("SetId")
-        .function<&Tween::setIgnoresTimeScale>("SetIgnoresTimeScale")
-        .function<&Tween::onUpdate>("OnUpdate")
-        .function<&Tween::onStepComplete>("OnStepComplete")
-        .function<&Tween::onComplete>("OnComplete")
+        .function<&Tween::setId>("SetId", "id")
+        .function<&Tween::setIgnoresTimeScale>("SetIgnoresTimeScale", "ignores")
+        .function<&Tween::onUpdate>("OnUpdate", "action")
+        .function<&Tween::onStepComplete>("OnStepComplete", "action")
+        .function<&Tween::onComplete>("OnComplete", "action")
         .function<&Tween::isActive>("IsActive")
         .function<&Tween::isPlaying>("IsPlaying")
         .function<&Tween::isComplete>("IsComplete")
@@ -103,9 +103,9 @@ void describeTweens(Registry& registry) {
         .function<&Tween::pause>("Pause")
         .function<&Tween::restart>("Restart")
         .function<&Tween::complete>("Complete")
-        .function<&Tween::kill>("Kill")
+        .function<&Tween::kill>("Kill", "completeFirst")
         .defaults(false)
-        .function<&Tween::killAll>("KillAll")
+        .function<&Tween::killAll>("KillAll", "targetOrId, completeFirst")
         .defaults(false);
 }
 

@@ -24,14 +24,14 @@ void refuseEventUse(EventField& field, Any) {
 
 void describeBindingTypes(Registry& registry) {
     describeUnnamed<AnyObject>("object")
-        .operation<&textOfObject>("__tostring")
-        .function<&textOfObject>("ToString")
+        .operation<&textOfObject>("__tostring", "value")
+        .function<&textOfObject>("ToString", "value")
         .function<&typeOf>("GetType");
     describeUnnamed<Enumerator>("Enumerator").function<[](Enumerator& self) { return self.value; }>("ToInt");
     describeUnnamed<EventField>("Event")
-        .operation<&changeOf<true>>("__add")
-        .operation<&changeOf<false>>("__sub")
-        .indexer<&refuseEventUse>();
+        .operation<&changeOf<true>>("__add", "listener")
+        .operation<&changeOf<false>>("__sub", "listener")
+        .indexer<&refuseEventUse>("key");
     describeUnnamed<EventChange>("EventChange");
     describeUnnamed<Boxed<Routine>>("Routine");
     describeUnnamed<Boxed<RoutineHandle>>("RunningRoutine")
@@ -54,17 +54,17 @@ void describeValueTypes(Registry& registry) {
     registry.valueType<Vector4>("Vector4");
     registry.valueType<Color>("Color");
     registry.valueType<Quaternion>("Quaternion")
-        .function<&Quaternion::euler>("Euler")
+        .function<&Quaternion::euler>("Euler", "angles")
         .function<[](float x, float y, float z) {
             return Quaternion::euler({x, y, z});
-        }>("Euler")
-        .function<[](Quaternion self) { return self.eulerAngles(); }>("ToEulerAngles")
-        .function<&Quaternion::angleAxis>("AngleAxis")
-        .function<&Quaternion::lookRotation>("LookRotation")
+        }>("Euler", "x, y, z")
+        .function<[](Quaternion self) { return self.eulerAngles(); }>("ToEulerAngles", "self")
+        .function<&Quaternion::angleAxis>("AngleAxis", "angle, axis")
+        .function<&Quaternion::lookRotation>("LookRotation", "forward, up")
         .defaults(Vector3::up())
-        .function<[](Quaternion a, Quaternion b) { return angleBetween(a, b); }>("Angle")
-        .function<[](Quaternion from, Quaternion to, float t) { return lerp(from, to, t); }>("Lerp")
-        .function<&slerp>("Slerp");
+        .function<[](Quaternion a, Quaternion b) { return angleBetween(a, b); }>("Angle", "a, b")
+        .function<[](Quaternion from, Quaternion to, float t) { return lerp(from, to, t); }>("Lerp", "from, to, t")
+        .function<&slerp>("Slerp", "from, to, t");
     registry.valueType<Ray>("Ray").field<&Ray::origin>("origin").field<&Ray::direction>("direction");
     registry.valueType<Bounds>("Bounds").field<&Bounds::center>("center").field<&Bounds::extents>("extents");
     registry.valueType<Rect>("Rect")
