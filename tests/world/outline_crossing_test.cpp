@@ -137,16 +137,15 @@ bool crossesItself(const WalkFile::Outline& outline) {
 }
 
 TEST(WalkFile, AgreesWithEveryPairOfSidesOnSmallOutlinesOfAGrid) {
-    // Corners on a grid of 4 by 4 touch, cross, repeat and run along one another in every way that they can, and
-    // half-units make sides that pass through corners.
+    // Corners on a small grid touch, cross, repeat and run along one another in every way that they can.
     std::mt19937 random(7);
     int crossing = 0;
     for (int outline = 0; outline < 40000; ++outline) {
-        const int corners = 3 + static_cast<int>(random() % 6);
-        const float unit = outline % 2 == 0 ? 1.0f : 0.5f;
+        const int corners = 3 + static_cast<int>(random() % 10);
+        const unsigned side = 3 + random() % 4;
         WalkFile::Outline points;
         for (int corner = 0; corner < corners; ++corner) {
-            points.push_back({unit * static_cast<float>(random() % 4), unit * static_cast<float>(random() % 4)});
+            points.push_back({static_cast<float>(random() % side), static_cast<float>(random() % side)});
         }
         const bool expected = crossesItselfPlainly(points);
         crossing += expected ? 1 : 0;
@@ -182,6 +181,14 @@ TEST(WalkFile, AgreesWithEveryPairOfSidesOnSpikyAndTallOutlines) {
         {"a fan of spikes", fan, false},
         {"a fan of spikes with one wound the other way", windingAgainst(fan, 151, 152), true},
         {"a fan of spikes wound clockwise", windingAgainst(fan, 0, 401), false},
+        // One lobe is thinner than rounding in the strip by its start, or its end, which a corner just beside it makes
+        // narrow, and wide further on.
+        {"an eight that crosses at one corner, by a corner on the right",
+         {{0, 0}, {1, -1}, {1, 1}, {0, 0}, {-1, -1}, {-1, 1}, {1e-10f, 3}},
+         true},
+        {"an eight that crosses at one corner, by a corner on the left",
+         {{0, 0}, {-1, -1}, {-1, 1}, {0, 0}, {1, -1}, {1, 1}, {-1e-10f, 3}},
+         true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(crossesItselfPlainly(c.outline), c.crosses) << c.name;
