@@ -1,0 +1,42 @@
+#include "base/errors.h"
+#include "base/format.h"
+#include "figures.h"
+#include "support/outline_shapes.h"
+
+namespace hollin {
+namespace {
+
+struct Shape {
+    const char* name;
+    WalkFile::Outline (*outline)(int corners);
+};
+
+constexpr Shape shapes[] = {
+    {"spiky star", spikyStar},
+    {"lobes on a long side", lobesOnALongSide},
+    {"fan of spikes", spikeFan},
+};
+
+double crossingCheckSecondsPerCorner(const Shape& shape, int corners) {
+    const WalkFile file{.obstacles = {shape.outline(corners)}};
+    return secondsPerCall([&] {
+               if (file.findSelfCrossingObstacle()) {
+                   throw StateError(concat("the ", shape.name, " crosses itself"));
+               }
+           }) /
+           corners;
+}
+
+void measureCrossingCheck() {
+    // Time that grows as n log n gives 1.25; a check that meets each side with a share of all the others gives 10.
+    for (const Shape& shape : shapes) {
+        const double growth =
+            crossingCheckSecondsPerCorner(shape, 100'000) / crossingCheckSecondsPerCorner(shape, 10'000);
+        report(concat("Outline check per corner, ", shape.name, ", 100,000 / 10,000 corners"), growth, Goal::atMost(2));
+    }
+}
+
+const Benchmark crossingCheck("outline check", measureCrossingCheck);
+
+}  // namespace
+}  // namespace hollin
