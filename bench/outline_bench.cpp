@@ -9,12 +9,13 @@ namespace {
 struct Shape {
     const char* name;
     WalkFile::Outline (*outline)(int corners);
+    WalkFile (*withTriangles)(int corners);
 };
 
 constexpr Shape shapes[] = {
-    {"spiky star", spikyStar},
-    {"lobes on a long side", lobesOnALongSide},
-    {"fan of spikes", spikeFan},
+    {"spiky star", spikyStar, spikyStarWithNotches},
+    {"lobes on a long side", lobesOnALongSide, lobesWithNotches},
+    {"fan of spikes", spikeFan, spikeFanWithGaps},
 };
 
 double crossingCheckSecondsPerCorner(const Shape& shape, int corners) {
@@ -36,7 +37,27 @@ void measureCrossingCheck() {
     }
 }
 
+/// Per corner and triangle.
+double triangleCheckSecondsPerItem(const Shape& shape, int corners) {
+    const WalkFile file = shape.withTriangles(corners);
+    return secondsPerCall([&] {
+               if (file.findTriangleInObstacle()) {
+                   throw StateError(concat("a triangle reaches into the ", shape.name));
+               }
+           }) /
+           static_cast<double>(corners + file.triangles.size());
+}
+
+void measureTriangleCheck() {
+    // Clipping the whole outline for each triangle in its box would give 10.
+    for (const Shape& shape : shapes) {
+        const double growth = triangleCheckSecondsPerItem(shape, 100'000) / triangleCheckSecondsPerItem(shape, 10'000);
+        report(concat("Triangle check per item, ", shape.name, ", 100,000 / 10,000 corners"), growth, Goal::atMost(2));
+    }
+}
+
 const Benchmark crossingCheck("outline check", measureCrossingCheck);
+const Benchmark triangleCheck("outline triangle check", measureTriangleCheck);
 
 }  // namespace
 }  // namespace hollin

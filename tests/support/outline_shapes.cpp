@@ -46,6 +46,34 @@ WalkFile::Outline spikeFan(int corners) {
     return outline;
 }
 
+namespace {
+
+/// The outline as the map's obstacle, and a triangle from the corner before each of the corners that `first` and
+/// `step` pick, through it, to the corner after it.
+WalkFile withNotches(WalkFile::Outline outline, int first, int step) {
+    WalkFile file;
+    const int count = static_cast<int>(outline.size());
+    for (int corner = first; corner + 1 < count; corner += step) {
+        file.triangles.push_back({{outline[corner - 1], outline[corner], outline[corner + 1]}});
+    }
+    file.obstacles.push_back(std::move(outline));
+    return file;
+}
+
+}  // namespace
+
+WalkFile spikyStarWithNotches(int corners) {
+    return withNotches(spikyStar(corners), 2, 2);
+}
+
+WalkFile lobesWithNotches(int corners) {
+    return withNotches(lobesOnALongSide(corners), 3, 2);
+}
+
+WalkFile spikeFanWithGaps(int corners) {
+    return withNotches(spikeFan(corners), 3, 3);
+}
+
 WalkFile::Outline windingAgainst(WalkFile::Outline outline, int first, int last) {
     std::reverse(outline.begin() + first, outline.begin() + last + 1);
     return outline;

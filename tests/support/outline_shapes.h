@@ -17,6 +17,12 @@ WalkFile::Outline lobesOnALongSide(int corners);
 /// tips at distinct x.
 WalkFile::Outline spikeFan(int corners);
 
+/// Each of these maps has one of the outlines above as its obstacle, and triangles in the notches between its spikes
+/// or lobes, which leave the obstacle out.
+WalkFile spikyStarWithNotches(int corners);
+WalkFile lobesWithNotches(int corners);
+WalkFile spikeFanWithGaps(int corners);
+
 /// The same outline with the corners from `first` to `last` in the other order. A lobe that starts and ends on one
 /// corner, as the spikes of the fan do, then winds the other way.
 WalkFile::Outline windingAgainst(WalkFile::Outline outline, int first, int last);

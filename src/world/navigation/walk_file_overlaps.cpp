@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "world/navigation/plane_point.h"
+#include "world/navigation/plane_clipping.h"
+#include "world/navigation/triangle_sweep.h"
 #include "world/navigation/walk_file.h"
 
 namespace hollin {
@@ -17,55 +18,12 @@ namespace {
 
 using Point = PlanePoint;
 
-/// The part of the polygon that lies at least `inset` to the left of the line through a and b, looking from a to b.
-std::vector<Point> clipped(const std::vector<Point>& polygon, Point a, Point b, double inset) {
-    const double margin = inset * std::hypot(b.x - a.x, b.y - a.y);
-    const auto sideOf = [&](Point p) { return turnOf(a, b, p) - margin; };
-    std::vector<Point> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Point here = polygon[i];
-        const Point next = polygon[(i + 1) % polygon.size()];
-        const double hereSide = sideOf(here);
-        const double nextSide = sideOf(next);
-        if (hereSide >= 0) {
-            kept.push_back(here);
-        }
-        if ((hereSide >= 0) != (nextSide >= 0)) {
-            const double t = hereSide / (hereSide - nextSide);
-            kept.push_back({here.x + (next.x - here.x) * t, here.y + (next.y - here.y) * t});
-        }
-    }
-    return kept;
-}
-
-double areaOf(const std::vector<Point>& polygon) {
-    double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Point a = polygon[i];
-        const Point b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - a.y * b.x;
-    }
-    return std::abs(twice) / 2;
-}
-
 /// Whether the obstacle's inside meets the triangle shrunk by the tolerance. Clipping a simple polygon, concave or
 /// not, by the three sides of a triangle leaves pieces whose signed areas add up to the area that the two share.
 bool reachesInto(const WalkFile::Triangle& triangle, const WalkFile::Outline& obstacle) {
-    Point a = planePointOf(triangle[0]);
-    Point b = planePointOf(triangle[1]);
-    const Point c = planePointOf(triangle[2]);
-    const double turn = turnOf(a, b, c);
-    if (turn == 0) {
-        return false;
-    }
-    if (turn < 0) {
-        std::swap(a, b);
-    }
-    std::vector<Point> shared;
-    std::ranges::transform(obstacle, std::back_inserter(shared), planePointOf);
-    for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}}) {
-        shared = clipped(shared, from, to, WalkFile::overlapTolerance);
-    }
+    std::vector<Point> outline;
+    std::ranges::transform(obstacle, std::back_inserter(outline), planePointOf);
+    const std::vector<Point> shared = clippedInside(std::move(outline), triangle, WalkFile::overlapTolerance);
     // What remains of an obstacle that only touches the shrunk triangle is a line, whose area is rounding.
     constexpr double leastArea = 1e-9;
     return areaOf(shared) > leastArea;
@@ -80,11 +38,6 @@ struct Box {
     bool overlaps(const Box& other) const {
         return other.high.x > low.x && other.low.x < high.x && other.high.y > low.y && other.low.y < high.y;
     }
-
-    /// Whether the two share a point. The box of a side along an axis has no width, and still meets others.
-    bool meets(const Box& other) const {
-        return other.high.x >= low.x && other.low.x <= high.x && other.high.y >= low.y && other.low.y <= high.y;
-    }
 };
 
 Box boxOf(std::span<const Vector2> points) {
@@ -96,8 +49,7 @@ Box boxOf(std::span<const Vector2> points) {
     return box;
 }
 
-/// Boxes by the squares of a grid over them that they cover, so that each box is held against the few near it: a large
-/// map is checked in about the time that it takes to read it, and so is an outline of many points.
+/// Boxes by the squares of a grid over them that they cover, so that each box is held against the few near it.
 class BoxGrid {
 public:
     explicit BoxGrid(std::vector<Box> boxes) : boxes_(std::move(boxes)) {
@@ -124,8 +76,8 @@ public:
         }
     }
 
-    /// In index order, each box that overlaps or meets this one, as `Box::overlaps` or `Box::meets` tells.
-    std::vector<int> near(const Box& box, bool (Box::*contact)(const Box&) const) const {
+    /// In index order, each box that overlaps this one.
+    std::vector<int> near(const Box& box) const {
         std::vector<int> found;
         if (boxes_.empty()) {
             return found;
@@ -134,7 +86,7 @@ public:
         for (int y = covered.lowY; y <= covered.highY; ++y) {
             for (int x = covered.lowX; x <= covered.highX; ++x) {
                 std::ranges::copy_if(squares_[squareAt(x, y)], std::back_inserter(found),
-                                     [&](int index) { return (boxes_[index].*contact)(box); });
+                                     [&](int index) { return boxes_[index].overlaps(box); });
             }
         }
         std::ranges::sort(found);
@@ -179,13 +131,18 @@ private:
 }  // namespace
 
 std::optional<WalkFile::Overlap> WalkFile::findTriangleInObstacle() const {
+    // The sweep proves most maps sound in time n log n. Where it finds an overlap, which may be one of two triangles or
+    // two obstacles, each obstacle is clipped by each triangle whose box it overlaps, in file order.
+    if (!mayReachIntoObstacles(*this)) {
+        return std::nullopt;
+    }
     std::vector<Box> boxes;
     for (const Outline& obstacle : obstacles) {
         boxes.push_back(obstacle.empty() ? Box{} : boxOf(obstacle));
     }
     const BoxGrid grid(std::move(boxes));
     for (std::size_t t = 0; t < triangles.size(); ++t) {
-        for (const int o : grid.near(boxOf(triangles[t]), &Box::overlaps)) {
+        for (const int o : grid.near(boxOf(triangles[t]))) {
             if (reachesInto(triangles[t], obstacles[o])) {
                 return Overlap{static_cast<int>(t), o};
             }
