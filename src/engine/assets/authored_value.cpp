@@ -1,5 +1,6 @@
 #include "engine/assets/authored_value.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "base/format.h"
@@ -72,6 +73,17 @@ double AuthoredValue::asNumber() const {
     return json_->get<double>();
 }
 
+float AuthoredValue::asFloat() const {
+    // Halfway between the largest float and the next power of two: from there on a number rounds to infinity, and
+    // converting it is undefined.
+    constexpr double beyondFloats = 0x1.ffffffp127;
+    const double value = asNumber();
+    if (!(std::abs(value) < beyondFloats)) {
+        fail("a number within the range of a float");
+    }
+    return static_cast<float>(value);
+}
+
 int AuthoredValue::asInt() const {
     const int value = truncateToInt(asNumber());
     if (value != asNumber()) {
@@ -91,7 +103,7 @@ void AuthoredValue::readNumbers(std::span<float> numbers) const {
     if (!isArray() || json_->size() != numbers.size()) {
         fail(concat("a list of ", numbers.size(), " numbers"));
     }
-    std::ranges::transform(elements(), numbers.begin(), [](const auto& each) { return float(each.asNumber()); });
+    std::ranges::transform(elements(), numbers.begin(), [](const auto& each) { return each.asFloat(); });
 }
 
 Color AuthoredValue::asColor() const {

@@ -54,6 +54,8 @@ public:
 
     bool asBool() const;
     double asNumber() const;
+    /// Refuses a number that a float cannot hold, as it would be infinite.
+    float asFloat() const;
     int asInt() const;
     std::string asText() const;
 

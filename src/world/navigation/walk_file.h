@@ -37,13 +37,15 @@ struct WalkFile {
     /// For authoring: the first triangle, in file order, that an obstacle reaches into by more than `overlapTolerance`
     /// past each of the triangle's sides, with the first such obstacle. Touching an edge or sharing a border is fine.
     /// It holds for obstacles that `findSelfCrossingObstacle` passes: the lobes of an outline that crosses itself wind
-    /// opposite ways, and what a triangle covers of one may cancel what it covers of the other.
+    /// opposite ways, and what a triangle covers of one may cancel what it covers of the other. It takes time n log n
+    /// in the corners and triangles, unless two triangles overlap, or two obstacles, or an obstacle reaches into a
+    /// triangle at all: then each obstacle is clipped by each triangle whose box it overlaps.
     std::optional<Overlap> findTriangleInObstacle() const;
 
     /// For authoring: the first obstacle whose outline crosses itself, so that it goes round some of its inside the
     /// other way, or twice. One that only touches itself, where its lobes wind the same way, passes: at a corner, with
     /// a corner on a side, or along a cut there and back to a hole. A point that repeats the one before it, or the
-    /// first, is no side.
+    /// first, is no side. It takes time n log n in the corners, whatever the shape.
     std::optional<int> findSelfCrossingObstacle() const;
 
     int colCount = 1;  ///< Blocks along y.
