@@ -64,6 +64,11 @@ class OptionalResourcesTest(ClientTest):
             expect(ResourceManager.Load("Wolf", false).text, "howl")
             expect(ResourceManager.checkOptionalFile("optionalres/Wolf"), 1)
             expect(ResourceManager.checkOptionalFile("optionalres/bear"), 2)
+            -- With the list at hand, a batch of what the device holds is over before the call returns.
+            local horse = StringArray.New(1)
+            horse[0] = "horse"
+            OptResUpdator.DoDownload(horse, IntArray.New(1))
+            expect(OptResUpdator.updateStatus, 100)
         """)
         self.assertEqual(asked, ["/one/__md5", "/one/horse", "/one/wolf", "/two/wolf"])
         self.assertEqual(tree(self.app.cache)["optionalres/__md5.txt"], LIST)
