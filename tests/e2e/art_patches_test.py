@@ -270,7 +270,8 @@ class BundlePatchTest(PatchTest):
             return art.zipped({"dot.png": art.png(color), "stars.spriteatlas": atlas})
 
         bundles = {"new": bundle(RED), "old": bundle(BLUE), "bad": b"listed", "long": bundle(GREEN)}
-        lines = [f"{name}|{art.md5(data)}|{len(data)}\r\n" for name, data in bundles.items()]
+        # "old" is listed a byte short, which the margin of a listed size allows for.
+        lines = [f"{name}|{art.md5(data)}|{len(data) - (name == 'old')}\r\n" for name, data in bundles.items()]
         unsized = b"listed with a size of 0"
         lines.append(f"unsized|{art.md5(unsized)}|0\n")
         self.server.answer("/two/Windows/patch_Windows.txt", ("".join(lines) + "short|line\n../up|0|1").encode())

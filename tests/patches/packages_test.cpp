@@ -233,11 +233,15 @@ TEST(MyPatchManager, AVideoDownloadTakesNoMoreThanTheSizeThatItsCheckWasTold) {
         const char* title;
         HttpPeer::Answer download;
         const char* outcome;
+        std::string refusal;
     } cases[] = {
-        {"declares more", {.body = flood, .headers = {{"Content-Length", twoGiB}}, .fault = "flood"}, "-1 1000 0"},
-        {"sends more", {.body = flood, .fault = "flood"}, "-1 1000 0"},
-        {"missing behind an endless page", {.status = 404, .body = flood, .fault = "flood"}, "-1 1000 0"},
-        {"as checked", {.body = checked}, "100 1000 1000"},
+        {"declares more",
+         {.body = flood, .headers = {{"Content-Length", twoGiB}}, .fault = "flood"},
+         "-1 1000 0",
+         concat("The answer declares ", twoGiB, " bytes, more than the 1000 expected")},
+        {"sends more", {.body = flood, .fault = "flood"}, "-1 1000 0", "The answer grew past the 1000 bytes expected"},
+        {"missing behind an endless page", {.status = 404, .body = flood, .fault = "flood"}, "-1 1000 0", ""},
+        {"as checked", {.body = checked}, "100 1000 1000", ""},
     };
     const auto walked = [](void (*start)()) {
         start();
@@ -245,12 +249,16 @@ TEST(MyPatchManager, AVideoDownloadTakesNoMoreThanTheSizeThatItsCheckWasTold) {
         return concat(Manager::updateStatus(), " ", Manager::sumSize(), " ", Manager::downloadSize());
     };
     for (const auto& c : cases) {
+        const LogRecorder log;
         server.answer("/intro.mp4", {{.body = checked}, c.download});
         Manager::InitPatchVideos("intro " + server.url("/intro.mp4") + " 1");
         EXPECT_EQ(walked([] { Manager::CheckUpdate(""); }), "100 1000 0") << c.title;
         EXPECT_EQ(walked(Manager::DoDownload), c.outcome) << c.title;
         const std::string copy = Manager::getPatchVideo("intro")->localPath + "intro.mp4";
         EXPECT_EQ(fileExists(copy) ? fileSize(copy) : -1, c.download.body == checked ? 1000 : -1) << c.title;
+        if (!c.refusal.empty()) {
+            EXPECT_THAT(log.messages(), testing::Contains(testing::HasSubstr(c.refusal))) << c.title;
+        }
     }
     EXPECT_LT(server.flooded(), 64 << 20);
 }

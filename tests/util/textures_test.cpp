@@ -73,11 +73,12 @@ TEST(UtilTextures, AFileThatCannotBeReadArrivesAbsentWithItsIndex) {
     EXPECT_EQ(log.errors().size(), 2u);
 }
 
-TEST(UtilTextures, OnlyAGoodDownloadReachesTheCallback) {
+TEST(UtilTextures, OnlyAGoodDownloadReachesTheCallbackAndAMissingOneHoldsLittle) {
     const LogRecorder log;
     HttpPeer peer;
     peer.serve("/good", grid()->encodeToPng());
     peer.serve("/bad", "no picture");
+    peer.answer("/missing", {{.status = 404, .body = std::string(1 << 16, 'e'), .fault = "flood"}});
     std::vector<int> widths;
     for (const char* path : {"/good", "/bad", "/missing"}) {
         C_下载::S_Get()->S_下载图片([&](TexturePointer texture) { widths.push_back(texture->width()); },
@@ -85,8 +86,9 @@ TEST(UtilTextures, OnlyAGoodDownloadReachesTheCallback) {
     }
     runFramesUntil([&] { return widths.size() + log.errors().size() == 3; });
     EXPECT_THAT(widths, ElementsAre(4));
-    EXPECT_THAT(log.errors(),
-                testing::UnorderedElementsAre("访问web_加载出错: " + peer.url("/bad"), HasSubstr("访问web_出错:")));
+    EXPECT_THAT(log.errors(), testing::UnorderedElementsAre("访问web_加载出错: " + peer.url("/bad"),
+                                                            HasSubstr("访问web_出错:HTTP/1.1 404 Not Found")));
+    EXPECT_LT(peer.flooded(), 16 << 20) << "a missing picture's endless page ends once its first bytes are in";
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ struct WebOptions {
     Callback<bool(const WebReply& head, ByteView piece)> sink;
 };
 
-/// What bounds a body whose size a list gives. A publishing tool may count a file's size a little otherwise, and what
-/// a download stores is judged by its MD5, so the bound leaves a margin: the larger of 1 MiB and an eighth of the
-/// size. No size, or one of 0 or less, bounds nothing.
+/// What bounds a body whose size a list gives. A publishing tool may count a file's size a little otherwise, and the
+/// size serves for progress, while what a download stores is judged otherwise (by the file's MD5 where the list gives
+/// one), so the bound leaves a margin: the larger of 1 MiB and an eighth of the size. No size, or one of 0 or less,
+/// bounds nothing.
 std::optional<std::int64_t> boundForListedSize(std::optional<std::int64_t> listedSize);
 
 class WebTransfer;
