@@ -349,8 +349,7 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
     Script machine;
     machine.run(R"(
         group = QuarlEngine.SceneObject.New("group"):AddComponent(GUIToggleGroup)
-        masked = UASegment.New(1)
-        masked:encrypt("k", 1)
+        segment = UASegment.New(1)
         agent = QuarlEngine.SceneObject.New("agent"):AddComponent(MapNavAgent)
     )");
     const struct {
@@ -359,11 +358,11 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
         const char* call;
         const char* error;
     } cases[] = {
-        // Even a segment that is masked already, which ignores the key, is given none.
-        {classOf<UASegment>, "| `encrypt` | method | `(key: byte[], encryptLen: integer)` |", "masked:encrypt(nil, 0)",
-         "byte[] expected, got nil"},
+        // Masking names the missing key itself.
+        {classOf<UASegment>, "| `encrypt` | method | `(key: byte[], encryptLen: integer)` |", "segment:encrypt(nil, 0)",
+         "the session key is absent"},
         {classOf<UASegment>, "| `dencrypt` | method | `(key: byte[], encryptLen: integer)` |",
-         "masked:dencrypt(nil, 0)", "byte[] expected, got nil"},
+         "segment:dencrypt(nil, 0)", "the session key is absent"},
         // The group itself refuses a missing toggle, as no member.
         {classOf<GUIToggleGroup>, "| `NotifyToggleOn` | method | `(toggle: GUIToggle, [notify: boolean = true])` |",
          "group:NotifyToggleOn(nil)", "..Toggle is not part of ToggleGroup..group"},
