@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "binding/registry.h"
 #include "data/byte_stream.h"
+#include "data/package_file.h"
 #include "data/ua_segment.h"
 #include "support/helpers.h"
 #include "support/script.h"
@@ -368,6 +369,9 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
          "group:NotifyToggleOn(nil)", "..Toggle is not part of ToggleGroup..group"},
         {classOf<GUIToggleGroup>, "| `NotifyToggleOff` | method | `(toggle: GUIToggle, [notify: boolean = true])` |",
          "group:NotifyToggleOff(nil, false)", "..Toggle is not part of ToggleGroup..group"},
+        // A package is loaded from data that is there; nil goes to the path, which it reads as "".
+        {classOf<PackageFile>, "`(path: string)`<br>`(content: byte[])`", "PackageFile.New():Load(nil)",
+         "cannot open \"\""},
         // Its list is emptied and refilled, never dropped.
         {classOf<MapNavAgent>, "| `activePath` | property | `List<Vector2>` |", "agent.activePath = nil",
          "List<Vector2> expected, got nil"},
