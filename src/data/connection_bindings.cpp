@@ -114,6 +114,7 @@ void describeSegment(Registry& registry) {
         .function<&UASegment::getDataIntoBytes>("getDataIntoBytes")
         .function<&setDataFromBytes>("setDataFromBytes", "bytes")
         .function<&encrypt>("encrypt", "key, encryptLen")
+        .note("Masks once: a segment that is masked already keeps its bytes, whatever the key.")
         .function<&dencrypt>("dencrypt", "key, encryptLen")
         .function<&UASegment::sendPacket>("sendPacket");
     for (const char* name : {"TimeSinceStart", "MicroSecond"}) {
