@@ -28,7 +28,7 @@ enum class Nil {
     Replaced,  ///< nil reads as a value of the type, such as ""; scripts never get nil
     Absent,    ///< nil reads as absent, and an absent value reaches scripts as nil
     Included,  ///< nil is one of the values, as any value is
-    ByCall,    ///< nil reads as absent, and the call refuses it with an error of its own; scripts never get nil
+    ByCall,    ///< nil reads as absent, and the call refuses it where it would use it; scripts never get nil
 };
 
 /// Any class that has no conversion of its own is a record, and travels as a plain table.
@@ -77,8 +77,8 @@ struct Convert<Required<T>> {
     static void push(lua_State* lua, const Required<T>& value) { pushValue(lua, value.value); }
 };
 
-/// A parameter that reads nil as absent, as `T` does, for a call that refuses an absent one with an error of its own:
-/// the page shows that nil is refused, and the call still says why.
+/// A parameter that reads nil as absent, as `T` does, for a call that refuses an absent one with an error of its own
+/// wherever it would use it: the page shows no nil, and the call still says why.
 template <class T>
 struct RequiredByCall {
     T value;

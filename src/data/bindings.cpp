@@ -101,7 +101,7 @@ void describePackageFile(Registry& registry) {
         .property<&PackageFile::files>("files")
         .property<&PackageFile::fileMap>("fileMap")
         .function<overload<const std::string&>(&PackageFile::Load)>("Load", "path")
-        .function<overload<Bytes>(&PackageFile::Load)>("Load", "content")
+        .function<refusingNil<overload<Bytes>(&PackageFile::Load)>>("Load", "content")
         .function<&PackageFile::Load2>("Load2", "path")
         .function<&PackageFile::LoadFromApp>("LoadFromApp", "path")
         .function<&PackageFile::GetBytes>("GetBytes")

@@ -5,8 +5,8 @@
 namespace hollin {
 namespace {
 
-/// The encoder knows no absent text or array, and masking no absent key, so nil is refused before the call.
-/// `writeLongs` takes a null array as the stream does.
+/// The encoder knows no absent text or array, so nil is refused before the call. `writeLongs` takes a null array as
+/// the stream does.
 void writeString(UASegment& self, Required<std::string> text) {
     self.writeString(text.value);
 }
@@ -29,6 +29,18 @@ void writeFloats(UASegment& self, Required<Array<float>> values) {
 
 void setDataFromBytes(UASegment& self, Required<Bytes> bytes) {
     self.setDataFromBytes(bytes.value);
+}
+
+/// Masking refuses a missing key itself, naming the session key, and only where it would mask: a segment that is
+/// masked already ignores the key that it is given, nil too.
+using SessionKey = RequiredByCall<Bytes>;
+
+void encrypt(UASegment& self, SessionKey key, int encryptLen) {
+    self.encrypt(key.value, encryptLen);
+}
+
+void dencrypt(UASegment& self, SessionKey key, int encryptLen) {
+    self.dencrypt(key.value, encryptLen);
 }
 
 void describeWrites(ClassBuilder<UASegment> type) {
@@ -101,8 +113,9 @@ void describeSegment(Registry& registry) {
         .function<&UASegment::reset>("reset")
         .function<&UASegment::getDataIntoBytes>("getDataIntoBytes")
         .function<&setDataFromBytes>("setDataFromBytes", "bytes")
-        .function<refusingNil<&UASegment::encrypt>>("encrypt", "key, encryptLen")
-        .function<refusingNil<&UASegment::dencrypt>>("dencrypt", "key, encryptLen")
+        .function<&encrypt>("encrypt", "key, encryptLen")
+        .note("Masks once: a segment that is masked already keeps its bytes, whatever the key.")
+        .function<&dencrypt>("dencrypt", "key, encryptLen")
         .function<&UASegment::sendPacket>("sendPacket");
     for (const char* name : {"TimeSinceStart", "MicroSecond"}) {
         type.function<&UASegment::TimeSinceStart>(name);

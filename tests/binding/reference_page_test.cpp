@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "binding/registry.h"
 #include "data/byte_stream.h"
+#include "data/package_file.h"
 #include "data/ua_segment.h"
 #include "support/helpers.h"
 #include "support/script.h"
@@ -349,8 +350,7 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
     Script machine;
     machine.run(R"(
         group = QuarlEngine.SceneObject.New("group"):AddComponent(GUIToggleGroup)
-        masked = UASegment.New(1)
-        masked:encrypt("k", 1)
+        segment = UASegment.New(1)
         agent = QuarlEngine.SceneObject.New("agent"):AddComponent(MapNavAgent)
     )");
     const struct {
@@ -359,16 +359,19 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
         const char* call;
         const char* error;
     } cases[] = {
-        // Even a segment that is masked already, which ignores the key, is given none.
-        {classOf<UASegment>, "| `encrypt` | method | `(key: byte[], encryptLen: integer)` |", "masked:encrypt(nil, 0)",
-         "byte[] expected, got nil"},
+        // Masking names the missing key itself.
+        {classOf<UASegment>, "| `encrypt` | method | `(key: byte[], encryptLen: integer)` |", "segment:encrypt(nil, 0)",
+         "the session key is absent"},
         {classOf<UASegment>, "| `dencrypt` | method | `(key: byte[], encryptLen: integer)` |",
-         "masked:dencrypt(nil, 0)", "byte[] expected, got nil"},
+         "segment:dencrypt(nil, 0)", "the session key is absent"},
         // The group itself refuses a missing toggle, as no member.
         {classOf<GUIToggleGroup>, "| `NotifyToggleOn` | method | `(toggle: GUIToggle, [notify: boolean = true])` |",
          "group:NotifyToggleOn(nil)", "..Toggle is not part of ToggleGroup..group"},
         {classOf<GUIToggleGroup>, "| `NotifyToggleOff` | method | `(toggle: GUIToggle, [notify: boolean = true])` |",
          "group:NotifyToggleOff(nil, false)", "..Toggle is not part of ToggleGroup..group"},
+        // A package is loaded from data that is there; nil goes to the path, which it reads as "".
+        {classOf<PackageFile>, "`(path: string)`<br>`(content: byte[])`", "PackageFile.New():Load(nil)",
+         "cannot open \"\""},
         // Its list is emptied and refilled, never dropped.
         {classOf<MapNavAgent>, "| `activePath` | property | `List<Vector2>` |", "agent.activePath = nil",
          "List<Vector2> expected, got nil"},

@@ -147,11 +147,14 @@ TEST(UASegment, ZipsATextOnlyBeyond4096Bytes) {
 TEST(UASegment, MasksOnceAndChecksItsCounts) {
     Script().run(R"(
         local segment = UASegment.New(1, "\1\2\3\4")
-        fails("byte[] expected, got nil", segment.encrypt, segment, nil, 0)
+        fails("the session key is absent", segment.encrypt, segment, nil, 0)
         fails("key is empty", segment.encrypt, segment, "", 1)
         segment:encrypt("\16\32", 3)
         segment:encrypt("\16\32", 3)
+        -- A segment is masked once, however often it is sent, and then ignores the key, even a missing one.
+        segment:encrypt(nil, 3)
         expect(segment:readInt(), 0x11221304)
+        fails("the session key is absent", segment.dencrypt, segment, nil, 0)
         segment:dencrypt("\16\32", 3)
         expect(segment:readInt(), 0x01020304)
         segment:reset()
