@@ -203,6 +203,8 @@ TEST(ReferencePage, FindsEachParameterAndCallbackArgumentWithoutAName) {
         .property<&Winch::onReach>("reach")
         .event<&Winch::snapped>("broke")
         .calledWith("load");
+    // A class that scripts get only from a call is held to the same.
+    describeUnnamed<Hook>("Test.Hook").function<[](Hook&, int) {}>("Raise");
     std::vector<std::string> faults;
     for (const std::string& fault : unnamedParameters()) {
         if (fault.starts_with("Test.")) {
@@ -219,6 +221,7 @@ TEST(ReferencePage, FindsEachParameterAndCallbackArgumentWithoutAName) {
                           "Test.Winch.Trigger: its callback takes 1 arguments, 0 named",
                           "Test.Winch.reach: its callback takes 1 arguments, 0 named",
                           "Test.Winch.broke: its callback takes 2 arguments, 1 named",
+                          "Test.Hook.Raise: 1 parameters, 0 names",
                       }));
 }
 
