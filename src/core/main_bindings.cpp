@@ -69,11 +69,11 @@ void describeOperations(ClassBuilder<GameMain> type) {
         .function<&GameMain::LoadView>("LoadView", "viewFile")
         .function<&GameMain::showMessage>("showMessage", "text, btnLabel, btnLabel2")
         .function<&GameMain::IsPointerOverGameObject>("IsPointerOverGameObject", "screenPosition")
-        .function<&GameMain::AddPanel>("AddPanel", "name, panel")
+        .function<&GameMain::AddPanel>("AddPanel", "name, obj")
         .function<&GameMain::GetObjByName>("GetObjByName", "name")
         .function<&GameMain::ClearManagerPanel>("ClearManagerPanel")
         .function<&GameMain::SetFpsEnabled>("SetFpsEnabled", "isEnabled")
-        .function<&GameMain::appendServerConsoleText>("appendServerConsoleText", "line")
+        .function<&GameMain::appendServerConsoleText>("appendServerConsoleText", "msg")
         .function<&GameMain::onPause>("OnApplicationPause", "paused");
 }
 

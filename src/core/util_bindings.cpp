@@ -46,7 +46,7 @@ void describeTexts(ClassBuilder<Util> type) {
         .function<&Util::ClampInt>("ClampInt", "min, max, num")
         .function<&Util::IsNumeric>("IsNumeric", "text")
         .function<&Util::IsNumber>("IsNumber", "text")
-        .function<refusingNil<&Util::BinarySearch>>("BinarySearch", "ascending, value")
+        .function<refusingNil<&Util::BinarySearch>>("BinarySearch", "arr, value")
         .function<&Util::GetFormatNumString>("GetFormatNumString", "num")
         .function<&Util::GetStarString>("GetStarString", "text")
         .function<&Util::Uid>("Uid", "uid")
@@ -149,7 +149,7 @@ void describeUtil(Registry& registry) {
     describeHierarchy(type);
     describeComponentsByType(type);
     describeGeometry(type);
-    type.function<&Util::CreateLink>("CreateLink", "text, anchor, fontStyle")
+    type.function<&Util::CreateLink>("CreateLink", "t, anchor, fontStyle")
         .function<&Util::TextGUIButtonClickEffect>("TextGUIButtonClickEffect", "button");
 }
 

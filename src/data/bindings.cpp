@@ -76,8 +76,8 @@ void describeValueHolders(Registry& registry) {
         .function<&StringBuffer::append>("append", "text")
         .function<&StringBuffer::appendInt>("appendInt", "value")
         .function<&StringBuffer::toString>("toString")
-        .function<&formatSequence>("format", "format, values")
-        .function<&formatValues>("format", "format");
+        .function<&formatSequence>("format", "str, args")
+        .function<&formatValues>("format", "str");
 
     registry.object<BitOp>("BitOp")
         .constructor<>()

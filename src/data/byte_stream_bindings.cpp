@@ -24,8 +24,8 @@ void describeAppends(ClassBuilder<ByteStream> type) {
         .function<&ByteStream::writeStrings>("writeStrings", "texts")
         .function<overload<int>(&ByteStream::write)>("write", "value")
         .function<refusingNil<overload<Bytes>(&ByteStream::write)>>("write", "bytes")
-        .function<refusingNil<overload<Bytes, int, int>(&ByteStream::write)>>("write", "bytes, offset, length")
-        .function<refusingNil<&ByteStream::write2>>("write2", "bytes, offset, length");
+        .function<refusingNil<overload<Bytes, int, int>(&ByteStream::write)>>("write", "bytes, off, len")
+        .function<refusingNil<&ByteStream::write2>>("write2", "bytes, off, len");
 }
 
 void describeOverwrites(ClassBuilder<ByteStream> type) {
@@ -58,9 +58,9 @@ void describeReads(ClassBuilder<ByteStream> type) {
         .function<&ByteStream::readLongs>("readLongs")
         .function<&ByteStream::readStrings>("readStrings")
         .function<refusingNil<overload<const Bytes&>(&ByteStream::read)>>("read", "target")
-        .function<refusingNil<overload<const Bytes&, int, int>(&ByteStream::read)>>("read", "target, offset, length")
+        .function<refusingNil<overload<const Bytes&, int, int>(&ByteStream::read)>>("read", "target, off, len")
         .function<refusingNil<&ByteStream::read2>>("read2", "target")
-        .function<&ByteStream::skilBytes>("skilBytes", "count");
+        .function<&ByteStream::skilBytes>("skilBytes", "n");
 }
 
 }  // namespace

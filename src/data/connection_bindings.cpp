@@ -47,7 +47,7 @@ void describeWrites(ClassBuilder<UASegment> type) {
     type.function<&writeString>("writeString", "text")
         .function<&writeStrings>("writeStrings", "texts")
         .function<overload<const ByteArray&>(&UASegment::writeBytes)>("writeBytes", "bytes")
-        .function<&writeBytes>("writeBytes", "bytes, offset, length")
+        .function<&writeBytes>("writeBytes", "bytes, off, length")
         .function<&UASegment::writeByte>("writeByte", "value")
         .function<&UASegment::writeBoolean>("writeBoolean", "value")
         .function<&UASegment::writeShort>("writeShort", "value")

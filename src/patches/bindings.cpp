@@ -29,8 +29,8 @@ void describeViews(Registry& registry) {
         .property<&MyAnimator::myAtlas>("myAtlas")
         .function<[](MyAnimator& self, std::shared_ptr<MyAtlas> atlas) { self.Init(std::move(atlas)); }>("Init",
                                                                                                          "atlas")
-        .function<[](MyAnimator& self, const std::string& name, bool isUi) { self.Init(name, isUi); }>("Init",
-                                                                                                       "name, isUi")
+        .function<[](MyAnimator& self, const std::string& name, bool isUILayer) { self.Init(name, isUILayer); }>(
+            "Init", "name, isUILayer")
         .function<&MyAnimator::Play>("Play", "isUILayer");
 
     registry.component<GifTexture>("GifTexture")

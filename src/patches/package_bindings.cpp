@@ -34,7 +34,7 @@ void describePackage(ClassBuilder<MyPatch> type) {
         .function<&MyPatch::getAudioPath>("getAudioPath", "name")
         .function<[](MyPatch& self, Name imgPath) { return self.GetSprite(imgPath); }>("GetSprite", "imgPath")
         .function<[](MyPatch& self, Name atlasPath, Name name) { return self.GetSprite(atlasPath, name); }>(
-            "GetSprite", "atlasPath, name")
+            "GetSprite", "atlasPath, spriteName")
         .note(
             "Takes \"atlas path/sprite name\" (\"ui/shop/buy\"; an extension is dropped), or the two apart, in lower "
             "case: unlike `MyPatchManager.GetSprite` it does not lower them. It finds only the sprites of the "
@@ -137,7 +137,7 @@ void describeManager(ClassBuilder<MyPatchManager> type) {
                                                                                                      "patch")
         .function<&Manager::ReleaseAtlasOnly>("ReleaseAtlasOnly", "patchName")
         .note("Frees the loaded atlases of the package of that name, which stays listed.")
-        .function<&Manager::gcAtlas>("gcAtlas", "tag")
+        .function<&Manager::gcAtlas>("gcAtlas", "gcTag")
         .note("Takes the tag of a screen that closes: frees the atlases that no tag has held for `cullDelay` seconds.")
         .function<&Manager::getAudioPath>("getAudioPath", "audioName")
         .note("The file of a sound by its bare name, from the first audio package only.")

@@ -61,9 +61,9 @@ template <std::size_t... counts>
 void describeGenericAgent(Registry& registry, std::index_sequence<counts...>) {
     ClassBuilder<TaiWanSDKAgent> agent = registry.object<TaiWanSDKAgent>("TaiWanSDKAgent");
     agent.event<&TaiWanSDKAgent::d_callback>("d_callback")
-        .calledWith("type, typeName, msg1, msg2, msg3")
+        .calledWith("msgType, msgTypeName, msg1, msg2, msg3")
         .function<&TaiWanSDKAgent::S_Init>("S_Init", "className, quarlCallbackClassName")
-        .function<&TaiWanSDKAgent::S_SetCallback>("S_SetCallback", "listener(type, typeName, msg1, msg2, msg3)");
+        .function<&TaiWanSDKAgent::S_SetCallback>("S_SetCallback", "listener(msgType, msgTypeName, msg1, msg2, msg3)");
     (describeCall(agent, std::make_index_sequence<counts>()), ...);
 }
 
@@ -93,10 +93,10 @@ void describeSdkAgents(Registry& registry) {
     registry.object<xiguSDKAgent>("com.vobrik.xiguSDKAgent")
         .staticProperty<&xiguSDKAgent::isUse>("isUse")
         .event<&xiguSDKAgent::d_callback>("d_callback")
-        .calledWith("type, typeName, msg1, msg2, msg3")
+        .calledWith("type, typeTag, msg1, msg2, msg3")
         .function<&xiguSDKAgent::GetInstance>("GetInstance")
         .function<&xiguSDKAgent::S_Init>("S_Init")
-        .function<&xiguSDKAgent::S_SetCallback>("S_SetCallback", "listener(type, typeName, msg1, msg2, msg3)")
+        .function<&xiguSDKAgent::S_SetCallback>("S_SetCallback", "listener(type, typeTag, msg1, msg2, msg3)")
         .function<&xiguSDKAgent::S_login>("S_login")
         .function<&xiguSDKAgent::S_CancelLogin>("S_CancelLogin")
         .function<&xiguSDKAgent::S_UploadRole>("S_UploadRole",

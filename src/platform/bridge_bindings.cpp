@@ -66,14 +66,15 @@ void describeHostBridges(Registry& registry) {
         .function<&ScreenCaptureToPhoto::S_ScreenCaptureToPhoto>("S_ScreenCaptureToPhoto")
         .note(
             "Saves the main camera's picture into the album, as `S_SavePic` with the product's name and \"_账号截图\".")
-        .function<&ScreenCaptureToPhoto::S_SavePic>("S_SavePic", "texture, baseName")
+        .function<&ScreenCaptureToPhoto::S_SavePic>("S_SavePic", "texture, name")
         .note(
-            "(picture, base name): into the album as `NAME_yyyy.MM.dd_HH.mm.ss.png`, once the permission is given, "
-            "and then destroys the picture. The file holds JPEG data. A failure is only logged.")
-        .function<&ScreenCaptureToPhoto::S_SavePicIOS>("S_SavePicIOS", "texture, baseName")
+            "Saves the texture into the album as `name_yyyy.MM.dd_HH.mm.ss.png`, once the permission is given, and "
+            "then destroys the "
+            "texture. The file holds JPEG data. A failure is only logged.")
+        .function<&ScreenCaptureToPhoto::S_SavePicIOS>("S_SavePicIOS", "texture, name")
         .note("As `S_SavePicPC`.")
-        .function<&ScreenCaptureToPhoto::S_SavePicPC>("S_SavePicPC", "texture, baseName")
-        .note("(picture, base name): JPEG data into the persistent data folder as `NAME_yyyy.MM.dd_HH.mm.ss.png`.")
+        .function<&ScreenCaptureToPhoto::S_SavePicPC>("S_SavePicPC", "texture, name")
+        .note("Writes the texture as JPEG data into the persistent data folder as `name_yyyy.MM.dd_HH.mm.ss.png`.")
         .function<&ScreenCaptureToPhoto::GetPicture>("GetPicture", "path")
         .note("Decodes the picture file at the path.");
 

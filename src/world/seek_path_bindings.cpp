@@ -15,7 +15,7 @@ void describeAdapters(Registry& registry) {
     registry.enumeration<E_ObcType>("Module.SeekPath.E_ObcType",
                                     {{"Rectangle", Rectangle}, {"Circle", Circle}, {"CustomMesh", CustomMesh}});
     registry.statics<Path_SeekPathMapAdapter>("Module.SeekPath.Path_SeekPathMapAdapter")
-        .function<&Path_SeekPathMapAdapter::S_CreateGrid>("S_CreateGrid", "gridType")
+        .function<&Path_SeekPathMapAdapter::S_CreateGrid>("S_CreateGrid", "type")
         .function<overload<Vector3, Vector3>(&Path_SeekPathMapAdapter::S_SetBounde)>("S_SetBounde", "core, size")
         .function<overload<Bounds>(&Path_SeekPathMapAdapter::S_SetBounde)>("S_SetBounde", "bounds");
     registry.statics<Path_SeekPathObstacle>("Module.SeekPath.Path_SeekPathObstacle")
@@ -43,11 +43,11 @@ void describeSeeker(Registry& registry) {
         .property<&Seeker::remainingDistance>("remainingDistance")
         .property<&Seeker::TargetPoint>("TargetPoint")
         .function<&Seeker::S_SetRoleRoot>("S_SetRoleRoot", "role")
-        .function<&Seeker::S_StartSeekPath>("S_StartSeekPath", "target, canRun")
+        .function<&Seeker::S_StartSeekPath>("S_StartSeekPath", "target, isCanRun")
         .function<&Seeker::S_StartRun>("S_StartRun", "path")
         .function<&Seeker::S_StopRun>("S_StopRun")
         .function<&Seeker::S_Update>("S_Update")
-        .function<&Seeker::S_SetSpeedRatio>("S_SetSpeedRatio", "ratio")
+        .function<&Seeker::S_SetSpeedRatio>("S_SetSpeedRatio", "r")
         .function<&Seeker::S_GetWallReboundOffect>("S_GetWallReboundOffect", "start, target, safetyDistance, speed")
         .function<&Seeker::S_Romove>("S_Romove");
 }

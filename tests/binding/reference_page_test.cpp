@@ -1,5 +1,7 @@
 #include "binding/reference_page.h"
 
+#include <map>
+
 #include "base/text.h"
 #include "binding/registry.h"
 #include "data/byte_stream.h"
@@ -202,6 +204,8 @@ TEST(ReferencePage, FindsEachParameterAndCallbackArgumentWithoutAName) {
         .property<&Winch::onReach>("reach")
         .event<&Winch::snapped>("broke")
         .calledWith("load");
+    // A class that scripts get only from a call is held to the same.
+    describeUnnamed<Hook>("Test.Hook").function<[](Hook&, int) {}>("Raise");
     std::vector<std::string> faults;
     for (const std::string& fault : unnamedParameters()) {
         if (fault.starts_with("Test.")) {
@@ -218,6 +222,7 @@ TEST(ReferencePage, FindsEachParameterAndCallbackArgumentWithoutAName) {
                           "Test.Winch.Trigger: its callback takes 1 arguments, 0 named",
                           "Test.Winch.reach: its callback takes 1 arguments, 0 named",
                           "Test.Winch.broke: its callback takes 2 arguments, 1 named",
+                          "Test.Hook.Raise: 1 parameters, 0 names",
                       }));
 }
 
@@ -379,6 +384,39 @@ TEST(ReferencePage, ShowsNoNilWhereEveryCallRefusesIt) {
     for (const auto& c : cases) {
         EXPECT_THAT(classSection(c.type), testing::HasSubstr(c.row));
         machine.run(concat("fails([[", c.error, "]], function() ", c.call, " end)"));
+    }
+}
+
+/// The names of the parameters of a member's first overload, in the order in which its row shows them.
+std::vector<std::string> shownNames(const ClassDescription& type, std::string_view member) {
+    const std::string row = linesAbout(classSection(type), member).at(0);
+    const std::string shown = split(split(row, "`(").at(1), ")").at(0);
+    std::vector<std::string> names;
+    for (const std::string& parameter : split(shown, ", ")) {
+        names.push_back(split(parameter, ":").at(0));
+    }
+    return names;
+}
+
+TEST(ReferencePage, ACallThatPassesArgumentsInTheOrderOfTheNamesDoesWhatTheNamesSay) {
+    Script machine;
+    machine.run(R"(
+        agent = QuarlEngine.SceneObject.New("agent"):AddComponent(MapNavAgent)
+        anchor = QuarlEngine.SceneObject.New("anchor").transform
+    )");
+    // A zone of radius 2 about the anchor, for the agent with id 7, of type 3: each value tells where it went.
+    const std::map<std::string, std::string> values = {
+        {"mono", "anchor"}, {"instId", "7"}, {"radius", "2"}, {"type", "3"}, {"factor", "1"}};
+    for (const char* member : {"AddGAgent", "AddGAgentWithFactor"}) {
+        std::vector<std::string> arguments;
+        for (const std::string& name : shownNames(classOf<MapNavAgent>, member)) {
+            arguments.push_back(values.at(name));
+        }
+        machine.run(concat("agent:", member, "(", join(arguments, ", "), ")\n", R"(
+            assert(agent:isInGAgents(Vector2.New(2.4, 0)) and not agent:isInGAgents(Vector2.New(2.6, 0)), "radius")
+            agent:RemoveGAgent(7)
+            assert(not agent:isInGAgents(Vector2.New(0, 0)), "instId")
+        )"));
     }
 }
 

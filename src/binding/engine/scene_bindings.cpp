@@ -42,7 +42,7 @@ struct Queries {
     static SceneObject& sceneObject(T& self) { return objectOf(self); }
     static const std::string& tag(T& self) { return objectOf(self).tag(); }
     static void setTag(T& self, std::string tag) { objectOf(self).setTag(std::move(tag)); }
-    static bool compareTag(T& self, std::string_view other) { return tag(self) == other; }
+    static bool compareTag(T& self, std::string_view name) { return tag(self) == name; }
 
     static void describe() {
         constexpr const char* inactive = "With true, inactive objects are searched too.";
@@ -51,7 +51,7 @@ struct Queries {
         type.template property<&sceneObject>("gameObject");
         type.template property<&T::transform>("transform");
         type.template property<&tag, &setTag>("tag");
-        type.template function<&compareTag>("CompareTag", "other");
+        type.template function<&compareTag>("CompareTag", "tag");
         type.template function<&first<Scope::Self>>("GetComponent", "type, includeInactive").defaults(true);
         type.template function<&first<Scope::Descendants>>("GetComponentInChildren", "type, includeInactive")
             .defaults(false)

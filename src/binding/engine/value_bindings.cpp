@@ -58,7 +58,7 @@ void describeValueTypes(Registry& registry) {
         .function<[](float x, float y, float z) {
             return Quaternion::euler({x, y, z});
         }>("Euler", "x, y, z")
-        .function<[](Quaternion self) { return self.eulerAngles(); }>("ToEulerAngles", "self")
+        .function<[](Quaternion rotation) { return rotation.eulerAngles(); }>("ToEulerAngles", "rotation")
         .function<&Quaternion::angleAxis>("AngleAxis", "angle, axis")
         .function<&Quaternion::lookRotation>("LookRotation", "forward, up")
         .defaults(Vector3::up())
