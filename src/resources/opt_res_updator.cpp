@@ -1,6 +1,8 @@
 #include "resources/opt_res_updator.h"
 
+#include "base/errors.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -33,6 +35,11 @@ std::string recordFailure() {
 }  // namespace
 
 void OptResUpdator::DoDownload(const StringArray& names, const IntArray& sizes) {
+    // The sizes go with the names one by one; a batch that lacks some would fail as if a server lacked a file.
+    if (names.length() != sizes.length()) {
+        throw ArgumentError(
+            concat("a batch of optional resources has ", names.length(), " names and ", sizes.length(), " sizes"));
+    }
     GameMain& host = *GameMain::instance;
     errorMsg.clear();
     downloadFiles.clear();

@@ -69,6 +69,11 @@ class OptionalResourcesTest(ClientTest):
             horse[0] = "horse"
             OptResUpdator.DoDownload(horse, IntArray.New(1))
             expect(OptResUpdator.updateStatus, 100)
+            -- Sizes that do not go with the names one by one start nothing.
+            local ok, refusal = pcall(OptResUpdator.DoDownload, horse, IntArray.New(2))
+            expect(ok, false)
+            expect(tostring(refusal):find("a batch of optional resources has 1 names and 2 sizes", 1, true) ~= nil, true)
+            expect(OptResUpdator.updateStatus, 100)
         """)
         self.assertEqual(asked, ["/one/__md5", "/one/horse", "/one/wolf", "/two/wolf"])
         self.assertEqual(tree(self.app.cache)["optionalres/__md5.txt"], LIST)
