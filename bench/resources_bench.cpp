@@ -127,6 +127,51 @@ void measureFloodedDownload() {
     report("Resident MiB gained while a server answers 404 with 2 GiB for a 2 MB file", missing, Goal::atMost(16));
 }
 
+/// The bytes that a download run writes, in saves of the version list as it stood: `changed` of the `listed` files have
+/// a new copy on the server.
+double listSavesOfUpdate(int listed, int changed) {
+    HttpPeer server;
+    AssetFileManager::versionsTable.clear();
+    ByteStream list;
+    list.writeInt(0);
+    list.writeInt(listed);
+    for (int index = 0; index < listed; ++index) {
+        const std::string path = concat("models/role_", index, ".unz");
+        const std::string copy = concat(index < changed ? "new " : "old ", index);
+        AssetFileManager::versionsTable.set(path, SimpleMD5::md5(viewOf(concat("old ", index))));
+        list.writeString(path);
+        list.writeString(SimpleMD5::md5(viewOf(copy)));
+        list.writeInt(static_cast<int>(copy.size()));
+        if (index < changed) {
+            server.serve("/game/pc/" + path, copy);
+        }
+    }
+    AssetBundleUpdator::compareWithServer(list.toArray());
+    AssetBundleUpdator::downloadURL = server.url();
+    AssetBundleUpdator::altDownloadURL.clear();
+    AssetBundleUpdator::downloadProjectName = "game";
+    AssetBundleUpdator::downloadModel = "pc";
+
+    const std::int64_t beforeOneSave = bytesWrittenByProcess();
+    AssetBundleUpdator::SaveVersions();
+    const std::int64_t beforeRun = bytesWrittenByProcess();
+    const RoutineHandle download = GameMain::instance->startRoutine(AssetBundleUpdator::DoDownload());
+    runFramesUntil([&] { return download.isDone(); });
+    if (AssetBundleUpdator::updateStatus != 1) {
+        throw StateError("the update failed");
+    }
+    return static_cast<double>(bytesWrittenByProcess() - beforeRun) / static_cast<double>(beforeRun - beforeOneSave);
+}
+
+void measureUpdateSaves() {
+    Log::setEnabled(false);
+    addRoutineHost();
+    AssetFileManager::InitPathInfo();
+    // A save before each file as well as after it would give 800.
+    report("version-list bytes of an update of 400 files on 4,000 entries / one save", listSavesOfUpdate(4'000, 400),
+           Goal::atMost(402));
+}
+
 void measureUpdateCheck() {
     // A quadratic check would give 100. The margin is for a table that no longer fits into the processor's caches.
     const double growth = checkSecondsPerEntry(100'000) / checkSecondsPerEntry(1'000);
@@ -136,6 +181,7 @@ void measureUpdateCheck() {
 const Benchmark packageDownload("package-download", measurePackageDownload);
 const Benchmark updateCheck("update-check", measureUpdateCheck);
 const Benchmark floodedDownload("flooded-download", measureFloodedDownload);
+const Benchmark updateSaves("update-saves", measureUpdateSaves);
 
 }  // namespace
 }  // namespace hollin

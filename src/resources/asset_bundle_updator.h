@@ -77,11 +77,16 @@ public:
 
     // update_lists.cpp
 
+    /// Leaves out the entries that the download run withholds.
     static Bytes GetVersionsData();
     static void SaveVersions();
 
     /// Compresses and writes on the worker, unless a newer list has been written by then.
     static Routine SaveVersionsAsync();
+
+    /// Writes the list as it stands now, bare, on the worker, unless a newer list has been written by then. `saved` is
+    /// false when the write failed.
+    static Routine saveVersionsOnWorker(bool& saved);
 
     /// Empties the version list and deletes its file. A save that is under way does not bring it back.
     static void forgetVersions();
@@ -98,6 +103,13 @@ public:
 
     /// Fetches, verifies, stores and records the file of one operation, with a second try on the secondary base.
     static Routine DoDownload2(int index, bool& stored);
+
+    /// For the download run, just before it replaces the file at `path`. Its first call saves the version list once
+    /// without the entry of any listed file that the run replaces, and the saves of the run leave those entries out
+    /// until each file is replaced: so a kill leaves none of them listed with the digest of other bytes, at the cost of
+    /// one save per run rather than one per file. False when the list could not be saved; the file must then stay as
+    /// it is.
+    static bool unlistReplacedFile(const std::string& path);
 
     /// Forgets and deletes a file that could not be written.
     static void onUpdateFailed(const std::string& file, const std::string& dataFile);
@@ -139,11 +151,23 @@ private:
     static void resetForCheck();
     static void clearOperations();
 
+    // update_download.cpp
+
+    /// The run's first replacement: withholds the entries of the listed files that it replaces, and saves the list.
+    static bool withholdReplacedEntries();
+
+    /// At the end of the run: lists again the files that it did not replace, whose bytes are still those listed.
+    static void listWithheldEntries();
+
     /// What follows a base in the URL of a file.
     static std::string serverPathOf(const std::string& file);
 
     static inline bool hasOptionalList_ = false;
     static inline std::unordered_map<std::string, std::int64_t> listedSizes_;
+
+    /// The entries that no save lists, and whether the download run has begun to replace files.
+    static inline std::unordered_set<std::string> withheld_;
+    static inline bool replacing_ = false;
 };
 
 }  // namespace hollin

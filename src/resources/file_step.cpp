@@ -11,7 +11,6 @@
 #include "resources/asset_file_manager.h"
 #include "resources/run_status.h"
 #include "resources/served_data.h"
-#include "resources/version_record.h"
 
 namespace hollin {
 namespace {
@@ -78,7 +77,7 @@ bool FileStep::verifyAndUnwrap() {
 
 bool FileStep::write() {
     AssetBundleManager::OnFileBeginUpdate(path_);
-    if (!unlistBeforeReplacing(AssetFileManager::versionsTable, path_, AssetBundleUpdator::SaveVersions)) {
+    if (!AssetBundleUpdator::unlistReplacedFile(path_)) {
         outcome_ = Outcome::NotRecorded;
         return false;
     }

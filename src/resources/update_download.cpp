@@ -1,10 +1,13 @@
+#include "base/scope_exit.h"
 #include "core/game_main.h"
 #include "data/tool_utils.h"
 #include "diagnostics/slog.h"
+#include "engine/host/log.h"
 #include "resources/asset_bundle_updator.h"
 #include "resources/asset_file_manager.h"
 #include "resources/file_step.h"
 #include "resources/run_status.h"
+#include "resources/version_record.h"
 
 namespace hollin {
 namespace {
@@ -22,6 +25,9 @@ Routine AssetBundleUpdator::DoDownload() {
     if (!ops) {
         throw StateError("there is nothing to download without a successful update check");
     }
+    replacing_ = false;
+    // However the run ends, the files that it has not replaced are listed again.
+    const ScopeExit relist([] { listWithheldEntries(); });
     for (int index = 0; index < ops.size(); ++index) {
         if (ops[index] == "delete") {
             AssetFileManager::versionsTable.remove(opPaths[index]);
@@ -55,6 +61,48 @@ Routine AssetBundleUpdator::DoDownload2(int index, bool& stored) {
     if (!stored) {
         step->reportFailure();
     }
+}
+
+bool AssetBundleUpdator::unlistReplacedFile(const std::string& path) {
+    if (!replacing_ && !withholdReplacedEntries()) {
+        return false;
+    }
+    // No save has listed a withheld file since the run began to replace files.
+    if (withheld_.erase(path) > 0) {
+        AssetFileManager::versionsTable.remove(path);
+        return true;
+    }
+    // Something has recorded the file since, or the run replaces it twice.
+    return unlistBeforeReplacing(AssetFileManager::versionsTable, path, SaveVersions);
+}
+
+bool AssetBundleUpdator::withholdReplacedEntries() {
+    for (int index = 0; index < ops.size(); ++index) {
+        if (ops[index] == "update" && AssetFileManager::versionsTable.contains(opPaths[index])) {
+            withheld_.insert(opPaths[index]);
+        }
+    }
+    try {
+        if (!withheld_.empty()) {
+            SaveVersions();
+        }
+        replacing_ = true;
+        return true;
+    } catch (const IoError& error) {
+        Log::error(error.what());
+        // The stored list still vouches for every file, which therefore stays as it is.
+        withheld_.clear();
+        return false;
+    }
+}
+
+void AssetBundleUpdator::listWithheldEntries() {
+    replacing_ = false;
+    if (withheld_.empty()) {
+        return;
+    }
+    withheld_.clear();
+    runGuarded(SaveVersions);
 }
 
 void AssetBundleUpdator::onUpdateFailed(const std::string& file, const std::string& dataFile) {

@@ -44,10 +44,22 @@ std::string versionListPath() {
     return AssetFileManager::downloadPath + AssetFileManager::VERSION_CONFIG;
 }
 
+/// Takes the snapshot now, and writes it on the worker.
+Routine saveOnWorker(std::string taskName, bool packed, bool& saved) {
+    VersionListFile& file = processWide<VersionListFile>();
+    const Bytes snapshot = AssetBundleUpdator::GetVersionsData();
+    const Action save = [&file, path = versionListPath(), snapshot, serial = file.nextSerial(), packed] {
+        file.writeUnlessStale(path, packed ? LZMA::Compress(snapshot) : snapshot, serial);
+    };
+    const auto task = std::make_shared<MyTask>(std::move(taskName), save);
+    co_await task->Excute();
+    saved = task->state == MyTaskState::Done;
+}
+
 }  // namespace
 
 Bytes AssetBundleUpdator::GetVersionsData() {
-    return encodeVersionPairs(AssetFileManager::versionsTable, "BIND");
+    return encodeVersionPairs(AssetFileManager::versionsTable, "BIND", withheld_);
 }
 
 void AssetBundleUpdator::SaveVersions() {
@@ -56,12 +68,13 @@ void AssetBundleUpdator::SaveVersions() {
 }
 
 Routine AssetBundleUpdator::SaveVersionsAsync() {
-    VersionListFile& file = processWide<VersionListFile>();
-    const Action save = [&file, path = versionListPath(), snapshot = GetVersionsData(), serial = file.nextSerial()] {
-        file.writeUnlessStale(path, LZMA::Compress(snapshot), serial);
-    };
-    const auto task = std::make_shared<MyTask>("SaveFileAsync", save);
-    co_await task->Excute();
+    // A failure is logged by the worker; the next save makes it good.
+    bool saved = false;
+    co_await saveOnWorker("SaveFileAsync", true, saved);
+}
+
+Routine AssetBundleUpdator::saveVersionsOnWorker(bool& saved) {
+    co_await saveOnWorker("SaveVersions", false, saved);
 }
 
 void AssetBundleUpdator::forgetVersions() {

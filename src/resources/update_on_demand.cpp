@@ -38,6 +38,25 @@ Routine awaitOtherDownload(std::string name, Array<Any> output) {
     }
 }
 
+/// Takes a listed name's entry out of the version list, and saves the list on the worker, which replaces the file only
+/// after that: a kill in between leaves the file unlisted, to be fetched again. False, with the entry back, when the
+/// list could not be saved; the file must then stay as it is. A name without an entry needs no save.
+Routine unlistOnWorker(std::string name, bool& unlisted) {
+    VersionTable& table = AssetFileManager::versionsTable;
+    const std::string* listed = table.find(name);
+    if (!listed) {
+        unlisted = true;
+        co_return;
+    }
+    const std::string replacedMd5 = *listed;
+    table.remove(name);
+    co_await AssetBundleUpdator::saveVersionsOnWorker(unlisted);
+    // Unless something has recorded the name meanwhile, the stored list still vouches for the file.
+    if (!unlisted && !table.contains(name)) {
+        table.set(name, replacedMd5);
+    }
+}
+
 Routine recordVersion(std::string name, Bytes received) {
     if (name.ends_with(".dat")) {
         AssetFileManager::versionsTable.set(name, SimpleMD5::md5(received));
@@ -70,9 +89,11 @@ Routine AssetBundleUpdator::DownloadRemoteAssetBundle(std::string name, Array<An
         SLog::info("download fail: " + excerptOf(fetched.url));
         co_return;
     }
-    bool stored = false;
     // The scripts may fetch a listed file too.
-    if (unlistBeforeReplacing(AssetFileManager::versionsTable, name, SaveVersions)) {
+    bool unlisted = false;
+    co_await unlistOnWorker(name, unlisted);
+    bool stored = false;
+    if (unlisted) {
         co_await doFileUpdateAsync(name, fetched.reply.data, stored);
     }
     if (!stored) {

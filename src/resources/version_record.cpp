@@ -14,13 +14,20 @@ void readVersionPairs(ByteStream& stream, VersionTable& table) {
     }
 }
 
-Bytes encodeVersionPairs(const VersionTable& table, std::string_view header) {
+Bytes encodeVersionPairs(const VersionTable& table, std::string_view header,
+                         const std::unordered_set<std::string>& omitted) {
+    int listed = table.size();
+    for (const std::string& name : omitted) {
+        listed -= table.contains(name) ? 1 : 0;
+    }
     ByteStream stream;
     stream.append(viewOf(header));
-    stream.writeInt(table.size());
+    stream.writeInt(listed);
     for (const auto& [name, md5] : table) {
-        stream.writeString(name);
-        stream.writeString(md5);
+        if (omitted.empty() || !omitted.contains(name)) {
+            stream.writeString(name);
+            stream.writeString(md5);
+        }
     }
     return stream.toArray();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "base/bytes.h"
 #include "base/callback.h"
@@ -17,8 +18,9 @@ using VersionTable = OrderedMap<std::string, std::string>;
 /// Adds the pairs to `table`, a later one replacing an earlier. When the data ends early, those read so far stay.
 void readVersionPairs(ByteStream& stream, VersionTable& table);
 
-/// The bytes of such a list, behind `header`.
-Bytes encodeVersionPairs(const VersionTable& table, std::string_view header = {});
+/// The bytes of such a list, behind `header`, without the entries of the `omitted` names.
+Bytes encodeVersionPairs(const VersionTable& table, std::string_view header = {},
+                         const std::unordered_set<std::string>& omitted = {});
 
 /// Whether `table` holds exactly this MD5 text for the name.
 bool holdsVersion(const VersionTable& table, const std::string& name, const std::string& md5);

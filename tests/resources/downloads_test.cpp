@@ -3,6 +3,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
@@ -65,6 +66,39 @@ protected:
     }
 
     static Bytes zipOf(const ZipEntries& entries) { return readFile(writeZip(scratchPath("served.zip"), entries)); }
+
+    static std::string roleFile(int number) { return concat("models/role_", number, ".unz"); }
+    static std::string oldCopy(int number) { return concat("old ", number); }
+    static std::string newCopy(int number) { return concat("new ", number); }
+    static std::string md5Of(std::string_view text) { return SimpleMD5::md5(viewOf(text)); }
+
+    /// Stores and lists the old copy of the first `count` role files.
+    static void installOldCopies(int count) {
+        for (int number = 0; number < count; ++number) {
+            replaceFile(cached(roleFile(number)), oldCopy(number));
+            AssetFileManager::versionsTable.set(roleFile(number), md5Of(oldCopy(number)));
+        }
+        Updator::SaveVersions();
+    }
+
+    /// Checks against a server that lists the first `listed` role files and `added` more, of which those below
+    /// `changed` and the added ones have their new copy, which it serves.
+    void checkAgainstNewCopies(int listed, int changed, int added) {
+        ByteStream list;
+        list.writeInt(0);
+        list.writeInt(listed + added);
+        for (int number = 0; number < listed + added; ++number) {
+            const bool isNew = number < changed || number >= listed;
+            const std::string copy = isNew ? newCopy(number) : oldCopy(number);
+            list.writeString(roleFile(number));
+            list.writeString(md5Of(copy));
+            list.writeInt(static_cast<int>(copy.size()));
+            if (isNew) {
+                server.serve("/one/game/pc/" + roleFile(number), copy);
+            }
+        }
+        Updator::compareWithServer(list.toArray());
+    }
 
     HttpPeer server;
     Script script;
@@ -198,6 +232,34 @@ TEST_F(Downloads, AListedFileFetchedOnDemandIsUnlistedOnTheDiskBeforeItIsReplace
     EXPECT_THAT(entriesBesideNewBytes, UnorderedElementsAre("none", SimpleMD5::md5(viewOf("new"))));
 }
 
+using OnDemandThreaded = Downloads;
+
+TEST_F(OnDemandThreaded, TheListThatNoLongerListsAReplacedFileIsSavedOnTheWorkerBeforeTheFile) {
+    replaceFile(cached("a.unz"), "old");
+    AssetFileManager::versionsTable.set("a.unz", md5Of("old"));
+    Updator::SaveVersions();
+    server.serve("/one/game/pc/a.unz", "new");
+    const auto released = std::make_shared<std::atomic<bool>>();
+    GameMain::instance->startRoutine(std::make_shared<MyTask>("busy", [released] { released->wait(false); })->Excute());
+    const auto output = Array<Any>::ofLength(1);
+    const RoutineHandle download =
+        GameMain::instance->startRoutine(Updator::DownloadRemoteAssetBundle("a.unz", output));
+    {
+        // The worker must end at the quit, whatever happens here.
+        const ScopeExit release([released] {
+            *released = true;
+            released->notify_one();
+        });
+        runFramesUntil([] { return !AssetFileManager::versionsTable.contains("a.unz"); });
+        runFrames(10);
+        EXPECT_EQ(storedEntryOf("a.unz"), md5Of("old")) << "the main thread saved the list";
+    }
+    runFramesUntil([&] { return download.isDone(); });
+    EXPECT_EQ(output[0].text(), "a.unz");
+    EXPECT_EQ(readTextFile(cached("a.unz")), "new");
+    EXPECT_EQ(storedEntryOf("a.unz"), "none");
+}
+
 TEST_F(Downloads, AFailedOnDemandDownloadLeavesNoTrace) {
     server.serve("/one/game/pc/damaged.unz", "ZEKLZ and no stream");
     for (const char* name : {"missing.unz", "damaged.unz", "../escaped.unz"}) {
@@ -289,6 +351,46 @@ TEST_F(Downloads, AnUnlistedPatchIsFetchedByTheStepByStepLoaderAlone) {
     EXPECT_TRUE(required(bundle).contains("fresh"));
     EXPECT_TRUE(fileExists(cached("versions2.xml"))) << "the 50th change is saved at once";
     EXPECT_TRUE(AssetFileManager::LoadSingleAssetBundleSync("icons"));
+}
+
+TEST_F(Downloads, AnUpdateRunSavesTheListOnceBeforeItsFirstReplacementAndOnceForEachFile) {
+    constexpr int listed = 1000;
+    constexpr int changed = 40;
+    constexpr int added = 10;
+    installOldCopies(listed);
+    checkAgainstNewCopies(listed, changed, added);
+    // The log would count too.
+    Log::setEnabled(false);
+    const std::int64_t beforeOneSave = bytesWrittenByProcess();
+    Updator::SaveVersions();
+    const std::int64_t beforeRun = bytesWrittenByProcess();
+    finish(Updator::DoDownload());
+    const std::int64_t run = bytesWrittenByProcess() - beforeRun;
+    Log::setEnabled(true);
+
+    EXPECT_EQ(Updator::updateStatus, 1);
+    for (const int number : {0, changed - 1, listed - 1, listed + added - 1}) {
+        const bool isNew = number < changed || number >= listed;
+        EXPECT_EQ(storedEntryOf(roleFile(number)), md5Of(isNew ? newCopy(number) : oldCopy(number))) << number;
+    }
+    // A save before each file as well as after it would take twice as many.
+    const double saves = static_cast<double>(run) / static_cast<double>(beforeRun - beforeOneSave);
+    EXPECT_LE(saves, changed + added + 2);
+}
+
+TEST_F(Downloads, AnUpdateRunThatStopsShortListsAgainEachFileThatItDidNotReplace) {
+    installOldCopies(3);
+    checkAgainstNewCopies(3, 3, 0);
+    server.serve("/one/game/pc/" + roleFile(1), "wrong");
+    finish(Updator::DoDownload());
+    EXPECT_EQ(Updator::updateStatus, -2);
+
+    const std::string expected[] = {newCopy(0), oldCopy(1), oldCopy(2)};
+    for (int number = 0; number < 3; ++number) {
+        EXPECT_EQ(readTextFile(cached(roleFile(number))), expected[number]) << number;
+        EXPECT_EQ(storedEntryOf(roleFile(number)), md5Of(expected[number])) << number;
+        EXPECT_EQ(AssetFileManager::versionsTable.at(roleFile(number)), md5Of(expected[number])) << number;
+    }
 }
 
 using VersionListThreaded = GameFiles;

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "base/errors.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "engine/scene/frame_loop.h"
@@ -28,6 +30,18 @@ Bytes fromHex(std::string_view hex) {
         bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(at, 2), nullptr, 16)));
     }
     return bytes;
+}
+
+std::int64_t bytesWrittenByProcess() {
+    std::ifstream counters("/proc/self/io");
+    std::string name;
+    std::int64_t value = 0;
+    while (counters >> name >> value) {
+        if (name == "wchar:") {
+            return value;
+        }
+    }
+    throw IoError("the process's counters of input and output cannot be read");
 }
 
 std::string scratchPath(std::string_view name) {

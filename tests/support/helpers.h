@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ Bytes fromHex(std::string_view hex);
 std::string scratchPath(std::string_view name);
 
 void runFrames(int count);
+
+/// How many bytes the process has handed to `write` so far, from any thread, to files, pipes and terminals alike.
+std::int64_t bytesWrittenByProcess();
 
 /// Runs frames until the condition holds. For work on other threads: it fails the test after 30 s on the wall clock.
 void runFramesUntil(const Callback<bool()>& condition);
