@@ -59,6 +59,12 @@ constexpr CsFunction exactly(const char* name, int arity) {
     return csFunction<body, Count::Exact>(name, arity);
 }
 
+/// A function that takes any number of arguments, and so has no arity.
+template <int (*body)(lua_State*)>
+constexpr CsFunction anyNumber(const char* name) {
+    return csFunction<body, Count::Any>(name, 0);
+}
+
 template <class... Elements>
 bool isArrayOfAny(lua_State* lua, int index) {
     return (storageAt<typename Array<Elements>::Storage>(lua, index) || ...);
@@ -85,7 +91,7 @@ void SysCall::registerFunc(lua_State* lua) {
         exactly<IsNull>("IsNull", 1),
         csFunction<ArrayToTable>("ArrayToTable", 1),
         csFunction<GetLuaComponentArgs>("GetLuaComponentArgs", 1),
-        csFunction<PackTable, Count::Any>("PackTable", 0),
+        anyNumber<PackTable>("PackTable"),
         exactly<Raycast>("Raycast", 3),
         exactly<Raycast2>("Raycast2", 4),
         exactly<GetAppPath>("GetAppPath", 0),
