@@ -260,6 +260,23 @@ TEST_F(OnDemandThreaded, TheListThatNoLongerListsAReplacedFileIsSavedOnTheWorker
     EXPECT_EQ(storedEntryOf("a.unz"), "none");
 }
 
+TEST_F(Downloads, AListedFileFetchedOnDemandStaysListedAndAsItWasWhenTheListCannotBeSaved) {
+    replaceFile(cached("a.unz"), "old");
+    AssetFileManager::versionsTable.set("a.unz", md5Of("old"));
+    Updator::SaveVersions();
+    // A folder where the save writes its temporary file.
+    replaceFile(cached("versions2.xml.new~/x"), "");
+    server.serve("/one/game/pc/a.unz", "new");
+    const auto output = Array<Any>::ofLength(1);
+    finish(Updator::DownloadRemoteAssetBundle("a.unz", output));
+
+    EXPECT_TRUE(output[0].isAbsent());
+    EXPECT_EQ(readTextFile(cached("a.unz")), "old");
+    EXPECT_EQ(AssetFileManager::versionsTable.at("a.unz"), md5Of("old"));
+    EXPECT_EQ(storedEntryOf("a.unz"), md5Of("old"));
+    EXPECT_THAT(Updator::downloadingAssetBundles, IsEmpty());
+}
+
 TEST_F(Downloads, AFailedOnDemandDownloadLeavesNoTrace) {
     server.serve("/one/game/pc/damaged.unz", "ZEKLZ and no stream");
     for (const char* name : {"missing.unz", "damaged.unz", "../escaped.unz"}) {
