@@ -40,6 +40,8 @@ struct Authoring<T> : CopiedAsItIs<T> {
             return static_cast<T>(value.asEnumerator(classOf<T>));
         } else if constexpr (std::is_integral_v<T>) {
             return static_cast<T>(value.asInt());
+        } else if constexpr (std::is_same_v<T, float>) {
+            return value.asFloat();
         } else {
             return static_cast<T>(value.asNumber());
         }

@@ -471,6 +471,8 @@ TEST_F(Binding, ADamagedTemplateNamesItsFileAndTheFault) {
         {"{", "parse error"},
         {R"({"components": [{"type": "Nope"}]})", "/components[0]/type is not a component class"},
         {R"({"components": [{"type": "Probe", "sped": 1}]})", "/components[0]/sped is not a field of Probe"},
+        {R"({"components": [{"type": "Probe", "speed": -1e39}]})",
+         "/components[0]/speed is not a number within the range of a float"},
         {R"({"components": [{"type": "Probe", "mood": "Sad"}]})", "not a value of Probe.Mood"},
         {R"({"components": [{"type": "Probe", "links": [{"value": {"ref": "x"}}]}]})", "not a reference"},
         {R"({"children": [{"layer": 32}]})", "/children[0]/layer is not a layer"},

@@ -129,6 +129,8 @@ TEST(ControllerFile, NamesWhatIsWrongWithIt) {
         {R"("states": [{"name": "A", "transitions": [{"to": "B"}]}])", "the name of a state"},
         {R"("states": [{"name": "A"}], "anyState": [{"to": "A", "when": ["Run == 1"]}])", "a parameter"},
         {R"("states": [{"name": "A"}], "clips": [{"name": "a", "length": 0}])", "0 seconds long"},
+        {R"("states": [{"name": "A"}], "clips": [{"name": "a", "length": 3.5e38}])",
+         "/clips[0]/length is not a number"},
     };
     for (const auto& [members, error] : cases) {
         addResource("bad.controller", concat("{", members, "}"));

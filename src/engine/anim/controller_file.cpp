@@ -11,7 +11,7 @@ namespace {
 
 float numberOr(const AuthoredValue& owner, const std::string& member, float fallback) {
     const std::optional<AuthoredValue> value = owner.find(member);
-    return value ? static_cast<float>(value->asNumber()) : fallback;
+    return value ? value->asFloat() : fallback;
 }
 
 std::string textOrEmpty(const AuthoredValue& owner, const std::string& member) {
@@ -24,7 +24,7 @@ auto readKeys(const std::optional<AuthoredValue>& list, Read read) {
     using Key = TransformTrack::Key<std::invoke_result_t<Read, const AuthoredValue&>>;
     std::vector<Key> keys = listOf(list, [&](const AuthoredValue& key) {
         const auto [time, value] = pairOf(key, "a time and a value");
-        return Key{static_cast<float>(time.asNumber()), std::invoke(read, value)};
+        return Key{time.asFloat(), std::invoke(read, value)};
     });
     std::ranges::stable_sort(keys, {}, &Key::time);
     return keys;
@@ -44,9 +44,9 @@ AnimationEvent readEvent(const AuthoredValue& event) {
 
 std::shared_ptr<AnimationClip> readClip(const AuthoredValue& entry) {
     checkMembers(entry, {"name", "length", "loop", "tracks", "events"}, "a clip");
-    const auto clip = std::make_shared<AnimationClip>(static_cast<float>(entry["length"].asNumber()),
-                                                      entry.find("loop") && entry["loop"].asBool(),
-                                                      listOf(entry.find("tracks"), readTrack));
+    const auto clip =
+        std::make_shared<AnimationClip>(entry["length"].asFloat(), entry.find("loop") && entry["loop"].asBool(),
+                                        listOf(entry.find("tracks"), readTrack));
     clip->setName(entry["name"].asText());
     for (AnimationEvent& event : listOf(entry.find("events"), readEvent)) {
         clip->addEvent(std::move(event));

@@ -46,8 +46,7 @@ std::shared_ptr<Sprite> readSprite(const AuthoredValue& entry, const AuthoredVal
     const std::optional<AuthoredValue> density = inherited("pixelsPerUnit");
     const std::shared_ptr<Sprite> sprite = Sprite::create(
         texture, numbersOr(entry, "rect", texture->area().toRect()), numbersOr(entry, "pivot", Vector2{0.5f, 0.5f}),
-        density ? static_cast<float>(density->asNumber()) : Sprite::usualPixelsPerUnit,
-        numbersOr(entry, "border", Vector4()));
+        density ? density->asFloat() : Sprite::usualPixelsPerUnit, numbersOr(entry, "border", Vector4()));
     sprite->setName(entry["name"].asText());
     readShape(*sprite, entry);
     return sprite;
@@ -62,7 +61,7 @@ void readTextureSlot(Material& material, PropertyId id, const AuthoredValue& slo
 
 void readProperties(Material& material, const AuthoredValue& root) {
     for (const auto& [name, value] : membersOf(root, "floats")) {
-        material.setFloat(name, static_cast<float>(value.asNumber()));
+        material.setFloat(name, value.asFloat());
     }
     for (const auto& [name, value] : membersOf(root, "colors")) {
         material.setColor(name, value.asColor());
@@ -92,7 +91,7 @@ Skin::Influences readInfluences(const AuthoredValue& vertex) {
     }
     std::ranges::transform(pairs, influences.begin(), [&](const AuthoredValue& pair) {
         const auto [bone, weight] = pairOf(pair, expected);
-        return Skin::Influence{bone.asInt(), static_cast<float>(weight.asNumber())};
+        return Skin::Influence{bone.asInt(), weight.asFloat()};
     });
     return influences;
 }

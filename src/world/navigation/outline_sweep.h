@@ -38,7 +38,7 @@ public:
     explicit OutlineSweep(const std::vector<PlanePoint>& corners);
 
     /// Whether the outline goes round each point of the plane once or not at all, and always the same way. When it
-    /// does, `inside` gets pieces that cover its inside without overlapping.
+    /// does, `inside` gets pieces that cover its inside without overlapping. The sweep runs once: ask only once.
     bool windsOnceRound(std::vector<InsidePiece>* inside = nullptr);
 
 private:

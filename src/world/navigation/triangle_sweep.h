@@ -6,8 +6,8 @@ namespace hollin {
 
 /// For authoring: false proves that no triangle, shrunk by `WalkFile::overlapTolerance`, shares a part of its inside
 /// with an obstacle, in time n log n in the corners and triangles, whatever their shapes. True says that one may:
-/// where two triangles overlap, or two obstacles, or where an obstacle reaches into a triangle, or an outline crosses
-/// itself.
+/// where two triangles overlap, or two obstacles, or where an obstacle reaches into a shrunk triangle, or an outline
+/// crosses itself.
 bool mayReachIntoObstacles(const WalkFile& walk);
 
 }  // namespace hollin

@@ -55,6 +55,8 @@ TEST(ArtFiles, ADamagedFileIsNamedWithItsFault) {
         {"a.png", "\x89PNG", "damaged"},
         {"b.mat", R"({"shader": "No/Such"})", "shader"},
         {"c.mat", R"({"shader": "Diffuse", "colours": {}})", "colours"},
+        {"h.mat", R"({"shader": "Diffuse", "floats": {"_Fill": 1e39}})",
+         "/floats/_Fill is not a number within the range"},
         {"d.spriteatlas", R"({"texture": "icons", "sprites": [{"name": "x", "rect": [6, 0, 4, 4]}]})", "leaves"},
         {"e.spriteatlas", R"({"texture": "icons", "sprites": [{"name": "x"}, {"name": "x"}]})", "duplicate"},
         {"f.spriteatlas", R"({"texture": "none", "sprites": [{"name": "x"}]})", "a picture"},
