@@ -54,6 +54,10 @@ void measureTriangleCheck() {
         const double growth = triangleCheckSecondsPerItem(shape, 100'000) / triangleCheckSecondsPerItem(shape, 10'000);
         report(concat("Triangle check per item, ", shape.name, ", 100,000 / 10,000 corners"), growth, Goal::atMost(2));
     }
+    // Obstacles laid over one another are each swept alone.
+    const Shape rocked = {"spiky star under a rock", spikyStar, spikyStarUnderARock};
+    const double growth = triangleCheckSecondsPerItem(rocked, 100'000) / triangleCheckSecondsPerItem(rocked, 10'000);
+    report(concat("Triangle check per item, ", rocked.name, ", 100,000 / 10,000 corners"), growth, Goal::atMost(2));
 }
 
 const Benchmark crossingCheck("outline check", measureCrossingCheck);

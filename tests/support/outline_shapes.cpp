@@ -66,6 +66,12 @@ WalkFile spikyStarWithNotches(int corners) {
     return withNotches(spikyStar(corners), 2, 2);
 }
 
+WalkFile spikyStarUnderARock(int corners) {
+    WalkFile file = spikyStarWithNotches(corners);
+    file.obstacles.push_back({{299.5f, 299.5f}, {300.5f, 299.5f}, {300.5f, 300.5f}, {299.5f, 300.5f}});
+    return file;
+}
+
 WalkFile lobesWithNotches(int corners) {
     return withNotches(lobesOnALongSide(corners), 3, 2);
 }

@@ -20,6 +20,9 @@ WalkFile::Outline spikeFan(int corners);
 /// Each of these maps has one of the outlines above as its obstacle, and triangles in the notches between its spikes
 /// or lobes, which leave the obstacle out.
 WalkFile spikyStarWithNotches(int corners);
+
+/// The same with a small square rock over the middle of the star, which overlaps it.
+WalkFile spikyStarUnderARock(int corners);
 WalkFile lobesWithNotches(int corners);
 WalkFile spikeFanWithGaps(int corners);
 

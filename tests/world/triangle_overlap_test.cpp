@@ -2,6 +2,7 @@
 // triangle.
 
 #include <cmath>
+#include <numeric>
 #include <random>
 
 #include "support/helpers.h"
@@ -171,6 +172,31 @@ TEST(WalkFile, ProvesQuicklyThatTrianglesBesideSpikyAndTallOutlinesLeaveThemOut)
         EXPECT_EQ(firstReachPlainly(covered), std::pair(5, 0)) << c.name;
         EXPECT_EQ(firstReach(covered), std::pair(5, 0)) << c.name;
     }
+}
+
+TEST(WalkFile, ProvesObstaclesThatOverlapOneAnotherEachApart) {
+    // A rock over the middle of a star: together they overlap, so the sweep of all of them proves nothing, but the
+    // star alone with every triangle, and the rock alone with those near it, are proven without clipping.
+    const WalkFile rocked = spikyStarUnderARock(400);
+    std::vector<int> every(rocked.triangles.size());
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_TRUE(mayReachIntoObstacles(rocked));
+    EXPECT_FALSE(mayReachInto(rocked, 0, every));
+    EXPECT_EQ(firstReachPlainly(rocked), std::nullopt);
+    EXPECT_EQ(firstReach(rocked), std::nullopt);
+    // A triangle within the rock, and so within the star, is found first with the star; one within the star alone, put
+    // after it, is not the first.
+    WalkFile covered = rocked;
+    covered.triangles.insert(covered.triangles.begin() + 7, {{{299.8f, 299.8f}, {300.2f, 299.8f}, {300, 300.2f}}});
+    covered.triangles.insert(covered.triangles.begin() + 3, {{{299.8f, 300}, {300.2f, 300}, {300, 300.4f}}});
+    EXPECT_EQ(firstReachPlainly(covered), std::pair(3, 0));
+    EXPECT_EQ(firstReach(covered), std::pair(3, 0));
+    // Where only the rock is reached, the pair names the rock.
+    WalkFile rockOnly = rocked;
+    rockOnly.obstacles[0] = {{0, 0}, {1, 0}, {1, 1}};
+    rockOnly.triangles.insert(rockOnly.triangles.begin() + 2, {{{299.8f, 299.8f}, {300.2f, 299.8f}, {300, 300.2f}}});
+    EXPECT_EQ(firstReachPlainly(rockOnly), std::pair(2, 1));
+    EXPECT_EQ(firstReach(rockOnly), std::pair(2, 1));
 }
 
 }  // namespace

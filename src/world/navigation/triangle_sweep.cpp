@@ -164,4 +164,17 @@ bool mayReachIntoObstacles(const WalkFile& walk) {
     return someOverlap(pieces);
 }
 
+bool mayReachInto(const WalkFile& walk, int obstacle, std::span<const int> triangles) {
+    std::vector<Piece> pieces;
+    if (!addObstacle(walk.obstacles[obstacle], -1, pieces)) {
+        return true;
+    }
+    for (const int triangle : triangles) {
+        if (!addTriangle(walk.triangles[triangle], triangle, pieces)) {
+            return true;
+        }
+    }
+    return someOverlap(pieces);
+}
+
 }  // namespace hollin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "world/navigation/walk_file.h"
 
 namespace hollin {
@@ -9,5 +11,9 @@ namespace hollin {
 /// where two triangles overlap, or two obstacles, or where an obstacle reaches into a shrunk triangle, or an outline
 /// crosses itself.
 bool mayReachIntoObstacles(const WalkFile& walk);
+
+/// The same for one obstacle and the given triangles alone, so that obstacles that overlap one another are each proven
+/// apart from the others.
+bool mayReachInto(const WalkFile& walk, int obstacle, std::span<const int> triangles);
 
 }  // namespace hollin

@@ -38,8 +38,9 @@ struct WalkFile {
     /// past each of the triangle's sides, with the first such obstacle. Touching an edge or sharing a border is fine.
     /// It holds for obstacles that `findSelfCrossingObstacle` passes: the lobes of an outline that crosses itself wind
     /// opposite ways, and what a triangle covers of one may cancel what it covers of the other. It takes time n log n
-    /// in the corners and triangles, unless two triangles overlap, or two obstacles, or an obstacle reaches past the
-    /// tolerance into a triangle: then each obstacle is clipped by each triangle whose box it overlaps.
+    /// in the corners and triangles; obstacles that overlap one another cost a sweep each, with the triangles whose
+    /// boxes their boxes overlap. Where two of those triangles overlap, or the obstacle reaches past the tolerance into
+    /// one, the obstacle is clipped by each of them.
     std::optional<Overlap> findTriangleInObstacle() const;
 
     /// For authoring: the first obstacle whose outline crosses itself, so that it goes round some of its inside the
