@@ -38,26 +38,30 @@ void measureCrossingCheck() {
 }
 
 /// Per corner and triangle.
-double triangleCheckSecondsPerItem(const Shape& shape, int corners) {
-    const WalkFile file = shape.withTriangles(corners);
+double triangleCheckSecondsPerItem(const char* name, WalkFile (*map)(int corners), int corners) {
+    const WalkFile file = map(corners);
     return secondsPerCall([&] {
                if (file.findTriangleInObstacle()) {
-                   throw StateError(concat("a triangle reaches into the ", shape.name));
+                   throw StateError(concat("a triangle reaches into the ", name));
                }
            }) /
            static_cast<double>(corners + file.triangles.size());
 }
 
+/// Clipping the whole outline for each triangle in its box would give 10.
+void reportTriangleCheck(const char* name, WalkFile (*map)(int corners)) {
+    const double growth =
+        triangleCheckSecondsPerItem(name, map, 100'000) / triangleCheckSecondsPerItem(name, map, 10'000);
+    report(concat("Triangle check per item, ", name, ", 100,000 / 10,000 corners"), growth, Goal::atMost(2));
+}
+
 void measureTriangleCheck() {
-    // Clipping the whole outline for each triangle in its box would give 10.
     for (const Shape& shape : shapes) {
-        const double growth = triangleCheckSecondsPerItem(shape, 100'000) / triangleCheckSecondsPerItem(shape, 10'000);
-        report(concat("Triangle check per item, ", shape.name, ", 100,000 / 10,000 corners"), growth, Goal::atMost(2));
+        reportTriangleCheck(shape.name, shape.withTriangles);
     }
-    // Obstacles laid over one another are each swept alone.
-    const Shape rocked = {"spiky star under a rock", spikyStar, spikyStarUnderARock};
-    const double growth = triangleCheckSecondsPerItem(rocked, 100'000) / triangleCheckSecondsPerItem(rocked, 10'000);
-    report(concat("Triangle check per item, ", rocked.name, ", 100,000 / 10,000 corners"), growth, Goal::atMost(2));
+    // Where obstacles or triangles overlap one another, each obstacle is swept alone with the triangles near it.
+    reportTriangleCheck("spiky star under a rock", spikyStarUnderARock);
+    reportTriangleCheck("rocks beside overlapping triangles", rocksBesideOverlappingTriangles);
 }
 
 const Benchmark crossingCheck("outline check", measureCrossingCheck);

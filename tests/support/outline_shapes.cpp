@@ -72,6 +72,22 @@ WalkFile spikyStarUnderARock(int corners) {
     return file;
 }
 
+WalkFile rocksBesideOverlappingTriangles(int corners) {
+    const int rocks = std::max(1, corners / 4);
+    const int row = static_cast<int>(std::ceil(std::sqrt(rocks)));
+    WalkFile file;
+    for (int rock = 0; rock < rocks; ++rock) {
+        const float x = static_cast<float>(rock % row) * 4;
+        const float y = static_cast<float>(rock / row) * 4;
+        file.obstacles.push_back({{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}});
+        file.triangles.push_back({{{x + 1, y}, {x + 2, y}, {x + 1, y + 1}}});
+        file.triangles.push_back({{{x, y + 1}, {x + 1, y + 1}, {x, y + 2}}});
+    }
+    file.triangles.push_back({{{-10, -10}, {-5, -10}, {-10, -5}}});
+    file.triangles.push_back({{{-9, -9}, {-6, -9}, {-9, -6}}});
+    return file;
+}
+
 WalkFile lobesWithNotches(int corners) {
     return withNotches(lobesOnALongSide(corners), 3, 2);
 }

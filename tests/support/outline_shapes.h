@@ -20,11 +20,15 @@ WalkFile::Outline spikeFan(int corners);
 /// Each of these maps has one of the outlines above as its obstacle, and triangles in the notches between its spikes
 /// or lobes, which leave the obstacle out.
 WalkFile spikyStarWithNotches(int corners);
-
-/// The same with a small square rock over the middle of the star, which overlaps it.
-WalkFile spikyStarUnderARock(int corners);
 WalkFile lobesWithNotches(int corners);
 WalkFile spikeFanWithGaps(int corners);
+
+/// The star's map with a small square rock over the middle of the star, which overlaps it.
+WalkFile spikyStarUnderARock(int corners);
+
+/// Square rocks of four corners in rows, each with two triangles beside it, and two triangles that overlap one another
+/// far from them all, so that no sweep of the whole map proves it.
+WalkFile rocksBesideOverlappingTriangles(int corners);
 
 /// The same outline with the corners from `first` to `last` in the other order. A lobe that starts and ends on one
 /// corner, as the spikes of the fan do, then winds the other way.

@@ -52,6 +52,8 @@ TEST(WalkFile, LoadsEveryFieldAndWritesThemBack) {
 
 TEST(WalkFile, ABadFileFailsAndLeavesTheCurrentMap) {
     LogRecorder log;
+    // Unlike the point of any file below, and whatever an earlier map left.
+    GMapData::canPassPoint = {7, 7};
     const std::shared_ptr<GMapData> endless = GMapData::load("nowhere", nullptr);
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("未知地图:nowhere")));
     EXPECT_EQ(endless->rowCount, 200);
@@ -73,7 +75,7 @@ TEST(WalkFile, ABadFileFailsAndLeavesTheCurrentMap) {
         EXPECT_THAT(errorOf([&] { GMapData::load("bad", fromHex(c.hex)); }), HasSubstr(c.error));
     }
     EXPECT_EQ(GMapData::curMapData, endless);
-    EXPECT_THAT(GMapData::canPassPoint, IsAt(0, 0));
+    EXPECT_THAT(GMapData::canPassPoint, IsAt(7, 7));
 }
 
 /// An outline that touches itself along a cut to the hole within, and at the cut's two ends.

@@ -146,6 +146,18 @@ TEST(WalkFile, FindsTheSameCoveringTriangleAsClippingEveryPair) {
     // over a neighbouring triangle instead, the sweep leaves the answer to clipping.
     EXPECT_GT(reaching, 300);
     EXPECT_GT(decidedBySweep, 1000);
+
+    // A rock laid over the lattice, among its obstacles, overlaps some of them and reaches into some triangles: the
+    // first triangle in file order names the first obstacle that it reaches into, whichever came to be checked first.
+    for (int map = 0; map < 1000; ++map) {
+        WalkFile file = unevenLattice(random);
+        const float x = static_cast<float>(random() % 500) / 100;
+        const float y = static_cast<float>(random() % 500) / 100;
+        const float side = static_cast<float>(random() % 150 + 1) / 100;
+        const auto at = file.obstacles.begin() + static_cast<int>(random() % (file.obstacles.size() + 1));
+        file.obstacles.insert(at, {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}});
+        ASSERT_EQ(firstReach(file), firstReachPlainly(file)) << map;
+    }
 }
 
 TEST(WalkFile, ProvesQuicklyThatTrianglesBesideSpikyAndTallOutlinesLeaveThemOut) {
